@@ -1,0 +1,23 @@
+#include "tapplication.h"
+#include "tmainform.h"
+#include "tmessagebox.h"
+
+#include <QIcon>
+#include <exception>
+
+int main(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    application.setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    try {
+        TMainForm mainForm;
+        mainForm.showMaximized();
+        return application.exec();
+    } catch (const std::exception &error) {
+        // Without its board definition the program has nothing to show.
+        TMessageBox::Show(QStringLiteral("The settings program could not start:\n%1")
+                              .arg(QString::fromUtf8(error.what())),
+                          QStringLiteral("Setup"), MB_OK | MB_ICONERROR);
+        return 1;
+    }
+}

@@ -1,0 +1,43 @@
+#include "tmainform.h"
+
+#include "tboarddefinition.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+TMainForm::TMainForm()
+{
+    setCentralWidget(new QWidget(this));
+    TBoardDefinition::Load(*this);
+    FormCreate();
+}
+
+QWidget *TMainForm::ClientArea() const
+{
+    return centralWidget();
+}
+
+void TMainForm::FormCreate()
+{
+}
+
+void TMainForm::Exit2Click(QObject *)
+{
+    close();
+}
+
+void TMainForm::Howtousethisprogram1Click(QObject *)
+{
+}
+
+void TMainForm::TechnicalSupport1Click(QObject *)
+{
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window ends the program, also while popups and the
+    // supporter's windows are still on screen.
+    event->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,189 @@
+#include "tboardimage.h"
+
+#include "tformgeometry.h"
+#include "tstarttourevent.h"
+
+#include <QPainter>
+#include <cmath>
+
+TBoardImage::TBoardImage(QWidget *parent)
+    : QWidget(parent)
+{
+    FPicture.OnChange = [this] { PictureUpdated(); };
+    resize(105, 105);
+    SetStretch(false);
+}
+
+void TBoardImage::SetPicture(const TPicture &value)
+{
+    FPicture.Assign(value);
+}
+
+void TBoardImage::SetStretch(bool value)
+{
+    if (value == FStretch)
+        return;
+    FStretch = value;
+    PictureUpdated();
+}
+
+void TBoardImage::SetCenter(bool value)
+{
+    if (value == FCenter)
+        return;
+    FCenter = value;
+    PictureUpdated();
+}
+
+void TBoardImage::SetScale(bool value)
+{
+    if (value == FScale)
+        return;
+    FScale = value;
+    PictureUpdated();
+}
+
+void TBoardImage::SetTransparent(bool value)
+{
+    if (value == FTransparent)
+        return;
+    FTransparent = value;
+    PictureUpdated();
+}
+
+void TBoardImage::SetAutoSize(bool value)
+{
+    if (value == FAutoSize)
+        return;
+    FAutoSize = value;
+    if (FAutoSize) {
+        int w = width(), h = height();
+        if (CanAutoSize(w, h))
+            resize(w, h);
+    }
+}
+
+QRect TBoardImage::DrawRect() const
+{
+    const int pw = FPicture.Width(), ph = FPicture.Height();
+    if (FStretch)
+        return QRect(0, 0, width(), height());
+    if (FCenter)
+        return QRect((width() - pw) / 2, (height() - ph) / 2, pw, ph);
+    return QRect(0, 0, pw, ph);
+}
+
+bool TBoardImage::CanAutoSize(int &newWidth, int &newHeight) const
+{
+    const int pw = FPicture.Width(), ph = FPicture.Height();
+    if (FAlign == alNone || FAlign == alLeft || FAlign == alRight)
+        newWidth = pw;
+    if (FAlign == alNone || FAlign == alTop || FAlign == alBottom)
+        newHeight = ph;
+    return true;
+}
+
+void TBoardImage::UpdateAspectRatio()
+{
+    const int pw = FPicture.Width(), ph = FPicture.Height();
+    if (pw <= 0 || ph <= 0)
+        return;
+    const double ratio = double(ph) / double(pw);
+    FAspectRatio = std::isfinite(ratio) ? ratio : 1.0;
+}
+
+void TBoardImage::PictureUpdated()
+{
+    UpdateAspectRatio();
+    const int pw = FPicture.Width(), ph = FPicture.Height();
+    if (FAutoSize && pw > 0 && ph > 0)
+        setGeometry(x(), y(), pw, ph); // Qt clamps to the constraints
+    if (TJpegImage *graphic = FPicture.Graphic()) {
+        graphic->SetTransparent(FTransparent);
+        SetOpaque(!graphic->Transparent()
+                  && (FStretch || (pw >= width() && ph >= height())));
+        if (NotifyPalette() && FPainting)
+            repaint();
+    } else {
+        SetOpaque(false);
+    }
+    if (!FPainting)
+        update();
+}
+
+void TBoardImage::SetOpaque(bool opaque)
+{
+    // An opaque panel need not have its background erased before a paint:
+    // the picture covers it, so repaints under the mouse do not flicker.
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+bool TBoardImage::IsOpaque() const
+{
+    return testAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool TBoardImage::NotifyPalette()
+{
+    // Decoded JPEGs are true-colour images on true-colour displays: there is
+    // never a palette to realise, so there is never a palette change to send.
+    return false;
+}
+
+void TBoardImage::RecordDesignPosition()
+{
+    if (FDesignRecorded)
+        return;
+    FDesignLeft = x();
+    FDesignTop = y();
+    FDesignRecorded = true;
+}
+
+void TBoardImage::CenterOnParent()
+{
+    if (!CenterOnForm || !parentWidget())
+        return;
+    const QSize outer = TFormGeometry::ParentOuterSize(this);
+    move((outer.width() - width()) / 2, y());
+    move(x(), (outer.height() - height()) / 2);
+}
+
+void TBoardImage::paintEvent(QPaintEvent *)
+{
+    RecordDesignPosition();
+    CenterOnParent();
+    if (!FPicture.HasGraphic())
+        return;
+    const bool wasPainting = FPainting;
+    FPainting = true;
+    struct TRestore {
+        bool &Flag;
+        bool Value;
+        ~TRestore() { Flag = Value; }
+    } restore{FPainting, wasPainting};
+    QPainter painter(this);
+    DrawPicture(painter);
+}
+
+void TBoardImage::DrawPicture(QPainter &painter) const
+{
+    if (const TJpegImage *graphic = FPicture.Graphic()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        graphic->Draw(painter, DrawRect());
+    }
+}
+
+bool TBoardImage::event(QEvent *event)
+{
+    if (event->type() == TStartTourEvent::EventType) {
+        StartTour();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TBoardImage::StartTour()
+{
+    if (!First)
+        return;
+}

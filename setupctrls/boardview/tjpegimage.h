@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+
+class QPainter;
+
+// A JPEG graphic: decoded once by libjpeg into an RGB32 image that every
+// draw reuses. Copies share the decoded pixels.
+class TJpegImage {
+public:
+    // Throws std::runtime_error with libjpeg's own message when the data is
+    // not a JPEG it can decode.
+    static TJpegImage Decode(const QByteArray &data);
+    static TJpegImage LoadFromFile(const QString &path);
+
+    int Width() const { return FImage.width(); }
+    int Height() const { return FImage.height(); }
+    bool IsProgressive() const { return FProgressive; }
+    // Luma sampling factors; (2, 2) with chroma at (1, 1) is 4:2:0.
+    QSize LumaSampling() const { return FLumaSampling; }
+    QSize ChromaSampling() const { return FChromaSampling; }
+    const QImage &Image() const { return FImage; }
+
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool value) { FTransparent = value; }
+
+    void Draw(QPainter &painter, const QRect &target) const;
+
+private:
+    QImage FImage;
+    bool FProgressive = false;
+    QSize FLumaSampling;
+    QSize FChromaSampling;
+    bool FTransparent = false;
+};

@@ -1,0 +1,94 @@
+#include "tapplication.h"
+
+#include "tmessagebox.h"
+
+#include <QAbstractEventDispatcher>
+#include <QEvent>
+
+namespace {
+const QEvent::Type IdleEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
+}
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    // The glib dispatcher announces every loop pass, even with events still
+    // pending; posting the idle call puts it behind what is already queued.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+            this, &TApplication::QueueIdleIfDue);
+}
+
+TApplication *TApplication::Instance()
+{
+    return qobject_cast<TApplication *>(QCoreApplication::instance());
+}
+
+void TApplication::SetOnIdle(TIdleEvent handler)
+{
+    FOnIdle = std::move(handler);
+    FEventsSinceIdle = true;
+}
+
+bool TApplication::HasIdleHandler() const
+{
+    return static_cast<bool>(FOnIdle);
+}
+
+void TApplication::HandleException(const std::exception &error)
+{
+    TMessageBox::Show(QString::fromUtf8(error.what()), QCoreApplication::applicationName(),
+                      MB_OK | MB_ICONERROR);
+}
+
+void TApplication::Guard(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const std::exception &error) {
+        HandleException(error);
+    }
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    if (event->type() != IdleEventType)
+        FEventsSinceIdle = true;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        HandleException(error);
+        return true;
+    }
+}
+
+bool TApplication::event(QEvent *event)
+{
+    if (event->type() == IdleEventType) {
+        RunIdle();
+        return true;
+    }
+    return QApplication::event(event);
+}
+
+void TApplication::QueueIdleIfDue()
+{
+    // Only one idle call per time the queue drains: without new events since
+    // the last call the loop really is idle and must be allowed to sleep.
+    if (!FOnIdle || FIdlePosted || !FEventsSinceIdle)
+        return;
+    FIdlePosted = true;
+    FEventsSinceIdle = false;
+    postEvent(this, new QEvent(IdleEventType), Qt::LowEventPriority);
+}
+
+void TApplication::RunIdle()
+{
+    FIdlePosted = false;
+    if (!FOnIdle)
+        return;
+    bool done = true;
+    TIdleEvent handler = FOnIdle; // the handler may unhook itself while running
+    Guard([&] { handler(this, done); });
+    if (!done)
+        FEventsSinceIdle = true;
+}

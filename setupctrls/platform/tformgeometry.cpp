@@ -1,0 +1,64 @@
+#include "tformgeometry.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QWidget>
+
+QMargins TFormGeometry::FrameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    if (frame != client || window->testAttribute(Qt::WA_WState_Created))
+        return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                        frame.right() - client.right(), frame.bottom() - client.bottom());
+    for (const QWidget *other : QApplication::topLevelWidgets())
+        if (other != window && other->isVisible() && other->frameGeometry() != other->geometry())
+            return FrameMargins(other);
+    return QMargins();
+}
+
+QSize TFormGeometry::OuterSize(const QWidget *window)
+{
+    const QMargins m = FrameMargins(window);
+    return window->size().grownBy(m);
+}
+
+QPoint TFormGeometry::OuterPos(const QWidget *window)
+{
+    return window->pos();
+}
+
+void TFormGeometry::SetOuterPos(QWidget *window, QPoint pos)
+{
+    window->move(pos);
+}
+
+void TFormGeometry::SetOuterSize(QWidget *window, QSize size)
+{
+    window->resize(size.shrunkBy(FrameMargins(window)));
+}
+
+void TFormGeometry::SetClientSize(QWidget *window, QSize size)
+{
+    window->resize(size);
+}
+
+QWidget *TFormGeometry::FormOfClientArea(const QWidget *parent)
+{
+    if (!parent)
+        return nullptr;
+    if (parent->isWindow())
+        return const_cast<QWidget *>(parent);
+    auto *form = qobject_cast<QMainWindow *>(parent->parentWidget());
+    return form && form->centralWidget() == parent ? form : nullptr;
+}
+
+QSize TFormGeometry::ParentOuterSize(const QWidget *child)
+{
+    const QWidget *parent = child->parentWidget();
+    if (!parent)
+        return QSize();
+    if (const QWidget *form = FormOfClientArea(parent))
+        return OuterSize(form);
+    return parent->size();
+}
