@@ -1,5 +1,6 @@
 #include "tmainform.h"
 
+#include "tapplication.h"
 #include "tboarddefinition.h"
 
 #include <QCloseEvent>
@@ -7,6 +8,8 @@
 
 TMainForm::TMainForm()
 {
+    if (TApplication *application = TApplication::Instance(); application && !application->MainForm())
+        application->SetMainForm(this);
     setCentralWidget(new QWidget(this));
     TBoardDefinition::Load(*this);
     FormCreate();

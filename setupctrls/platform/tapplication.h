@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
+#include <QWidget>
 #include <exception>
 #include <functional>
 
@@ -19,6 +21,10 @@ public:
 
     static TApplication *Instance();
 
+    // The first form the program creates; closing it ends the program.
+    QWidget *MainForm() const { return FMainForm; }
+    void SetMainForm(QWidget *form) { FMainForm = form; }
+
     void SetOnIdle(TIdleEvent handler);
     bool HasIdleHandler() const;
 
@@ -36,6 +42,7 @@ private:
     void QueueIdleIfDue();
     void RunIdle();
 
+    QPointer<QWidget> FMainForm;
     TIdleEvent FOnIdle;
     bool FIdlePosted = false;
     bool FEventsSinceIdle = true;
