@@ -43,6 +43,12 @@ void TFormGeometry::SetClientSize(QWidget *window, QSize size)
     window->resize(size);
 }
 
+QWidget *TFormGeometry::ClientAreaOf(QWidget *form)
+{
+    auto *mainWindow = qobject_cast<QMainWindow *>(form);
+    return mainWindow && mainWindow->centralWidget() ? mainWindow->centralWidget() : form;
+}
+
 QWidget *TFormGeometry::FormOfClientArea(const QWidget *parent)
 {
     if (!parent)

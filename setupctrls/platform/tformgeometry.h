@@ -22,6 +22,9 @@ public:
     // is taken from another visible top-level window, as all share one style.
     static QMargins FrameMargins(const QWidget *window);
 
+    // Where a form's controls live: a main window's central widget, or the
+    // form itself.
+    static QWidget *ClientAreaOf(QWidget *form);
     // The form whose client area is `parent`, or null when `parent` is an
     // ordinary control.
     static QWidget *FormOfClientArea(const QWidget *parent);
