@@ -31,8 +31,16 @@ const char *const BoardPhotograph = ":/assets/board.jpg";
 
 } // namespace
 
+// The assets are linked into a static library, whose resources Qt does not
+// register by itself.
+static void RegisterBoardAssets()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
 void TBoardDefinition::Load(TMainForm &form)
 {
+    RegisterBoardAssets();
     ApplyFrame(form);
     CreateMenuBar(form);
     CreatePicturePanel(form);

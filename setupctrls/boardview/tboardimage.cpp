@@ -139,19 +139,26 @@ void TBoardImage::RecordDesignPosition()
     FDesignRecorded = true;
 }
 
-void TBoardImage::CenterOnParent()
+bool TBoardImage::CenterOnParent()
 {
     if (!CenterOnForm || !parentWidget())
-        return;
+        return false;
+    const QPoint before = pos();
     const QSize outer = TFormGeometry::ParentOuterSize(this);
     move((outer.width() - width()) / 2, y());
     move(x(), (outer.height() - height()) / 2);
+    return pos() != before;
 }
 
 void TBoardImage::paintEvent(QPaintEvent *)
 {
     RecordDesignPosition();
-    CenterOnParent();
+    if (CenterOnParent()) {
+        // Qt has already placed this paint at the old position; the move
+        // asks for a paint at the new one, which draws the picture.
+        update();
+        return;
+    }
     if (!FPicture.HasGraphic())
         return;
     const bool wasPainting = FPainting;

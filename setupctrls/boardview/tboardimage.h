@@ -71,7 +71,7 @@ private:
     void PictureUpdated();
     void UpdateAspectRatio();
     void RecordDesignPosition();
-    void CenterOnParent();
+    bool CenterOnParent();
     void StartTour();
     void SetOpaque(bool opaque);
 

@@ -1,4 +1,7 @@
 #include "tradiopanel.h"
+#include "ttwojumper.h"
+
+#include <typeinfo>
 
 TRadioPanel::TRadioPanel(QWidget *parent)
     : QWidget(parent)
@@ -30,6 +33,21 @@ void TRadioPanel::SetColor(const QColor &value)
     setPalette(palette);
 }
 
-void TRadioPanel::SelectJumper(TTwoJumper *)
+// Only jumpers of exactly the two-pin class take part; derived classes and
+// three-pin jumpers keep their state. The event reports a change of the set
+// of closed jumpers, not a repeated selection.
+void TRadioPanel::SelectJumper(TTwoJumper *jumper)
 {
+    bool changed = false;
+    for (QObject *child : children()) {
+        if (typeid(*child) != typeid(TTwoJumper))
+            continue;
+        auto *member = static_cast<TTwoJumper *>(child);
+        const bool closed = member == jumper;
+        if (member->Closed() != closed)
+            changed = true;
+        member->SetClosed(closed);
+    }
+    if (changed && OnRadioChange)
+        OnRadioChange(jumper);
 }

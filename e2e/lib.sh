@@ -1,0 +1,121 @@
+# Shared steps of the real-window tests: a virtual X server with a window
+# manager, the program under test, pointer and keyboard through xdotool and
+# screenshots through ImageMagick. Everything started here is stopped by
+# process id when the calling script exits.
+
+E2E_PIDS=()
+E2E_SCREEN_SIZE=${E2E_SCREEN_SIZE:-1024x768}
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${E2E_PIDS[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+e2e_log() {
+  echo "e2e: $*" >&2
+}
+
+# Polls `command...` every 0.1 s until it succeeds or `seconds` pass.
+e2e_poll() {
+  local seconds=$1; shift
+  local tries=$((seconds * 10))
+  while ((tries-- > 0)); do
+    if "$@" 2>/dev/null; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+e2e_start_display() {
+  local n=90
+  while [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 "${E2E_SCREEN_SIZE}x24" -nolisten tcp >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  export DISPLAY=":$n"
+  e2e_poll 10 xdpyinfo >/dev/null || e2e_fail "Xvfb did not start on $DISPLAY"
+  openbox >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  e2e_poll 10 e2e_window_manager_running || e2e_fail "openbox did not start"
+  # The pointer starts mid-screen, where the program's window will appear.
+  xdotool mousemove 1 1
+}
+
+e2e_window_manager_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+e2e_start_program() {
+  "$@" >"${E2E_LOG:-/dev/null}" 2>&1 &
+  E2E_PROGRAM_PID=$!
+  E2E_PIDS+=($E2E_PROGRAM_PID)
+}
+
+e2e_program_running() {
+  kill -0 "$E2E_PROGRAM_PID" 2>/dev/null
+}
+
+e2e_find_window() {
+  xdotool search --onlyvisible --name "^$1\$" | head -n1 | grep .
+}
+
+# Prints the id of the visible window titled exactly `title`.
+e2e_wait_window() {
+  local title=$1 seconds=${2:-20}
+  e2e_poll "$seconds" e2e_find_window "$title" >/dev/null || e2e_fail "no window \"$title\""
+  e2e_find_window "$title"
+}
+
+e2e_window_gone() {
+  ! e2e_find_window "$1" >/dev/null
+}
+
+# Prints "x y width height" of a window's client area on the screen.
+e2e_window_geometry() {
+  xwininfo -id "$1" | awk '
+    /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF}
+    END {print x, y, w, h}'
+}
+
+e2e_window_maximised() {
+  xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_VERT' &&
+    xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_HORZ'
+}
+
+e2e_screenshot() {
+  import -window root "$1"
+}
+
+# Prints "r g b" of one pixel of an image file.
+e2e_pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]\n" info:
+}
+
+# Prints "first count" of the non-white run along one screen row of an image:
+# where it starts and how many pixels lie from its first to its last.
+e2e_row_extent() {
+  convert "$1" -crop "${3}x1+${2}+${4}" +repage txt:- | awk -F'[,: ]+' '
+    NR > 1 && $0 !~ /#FFFFFF|#FEFEFE/ { if (first == "") first = $1; last = $1 }
+    END { if (first == "") print -1, 0; else print first, last - first + 1 }'
+}
+
+e2e_move_pointer() {
+  xdotool mousemove "$1" "$2"
+  e2e_poll 5 e2e_pointer_at "$1" "$2" || e2e_fail "pointer did not reach $1,$2"
+}
+
+e2e_pointer_at() {
+  xdotool getmouselocation --shell | grep -qx "X=$1" &&
+    xdotool getmouselocation --shell | grep -qx "Y=$2"
+}

@@ -1,0 +1,228 @@
+#include "tjumperframe.h"
+#include "tradiopanel.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+#include <typeinfo>
+
+TJumperFrame::TJumperFrame(QWidget *parent, QSize initialSize)
+    : QWidget(parent)
+{
+    // Every paint covers the whole control with the turned drawing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(initialSize);
+}
+
+void TJumperFrame::SetOrientation(TOrientationType value)
+{
+    if (value == FOrientation)
+        return;
+    const bool wasUpright = Upright();
+    FOrientation = value;
+    // The size follows at the next paint, so that a size stored together
+    // with the orientation is taken as it stands.
+    if (Upright() != wasUpright)
+        FSwapPending = true;
+    update();
+}
+
+void TJumperFrame::SetBaseColor(TColor value)
+{
+    Change(FBaseColor, value);
+}
+
+void TJumperFrame::SetJumperColor(TColor value)
+{
+    Change(FJumperColor, value);
+}
+
+void TJumperFrame::SetPinColor(TColor value)
+{
+    Change(FPinColor, value);
+}
+
+void TJumperFrame::SetBorderStyle(TBorderStyle value)
+{
+    Change(FBorderStyle, value);
+}
+
+QPoint TJumperFrame::TurnedPosition(TOrientationType orientation, int x, int y, int w, int h)
+{
+    switch (orientation) {
+    case otUp:
+        return {x, y};
+    case otDown:
+        return {w - 1 - x, h - 1 - y};
+    case otLeft:
+        return {y, w - 1 - x};
+    case otRight:
+        return {h - 1 - y, x};
+    }
+    return {x, y};
+}
+
+int TJumperFrame::RoundHalfEven(double value)
+{
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    const int lower = int(below);
+    if (fraction < 0.5)
+        return lower;
+    if (fraction > 0.5)
+        return lower + 1;
+    return lower % 2 == 0 ? lower : lower + 1;
+}
+
+void TJumperFrame::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+QRect TJumperFrame::Box(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+// QPainter's outline of a rectangle reaches one pixel past its right and
+// bottom edges, so the shapes are drawn one pixel smaller than their boxes.
+void TJumperFrame::DrawRectangle(QPainter &canvas, QRect box, QColor fill, QColor outline)
+{
+    canvas.setPen(QPen(outline, 1, Qt::SolidLine));
+    canvas.setBrush(fill);
+    canvas.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+void TJumperFrame::DrawRoundedRectangle(QPainter &canvas, QRect box, int cornerSize,
+                                        QColor fill, QColor outline)
+{
+    canvas.setPen(QPen(outline, 1, Qt::SolidLine));
+    canvas.setBrush(fill);
+    const double radius = cornerSize / 2.0;
+    canvas.drawRoundedRect(QRectF(box.adjusted(0, 0, -1, -1)), radius, radius);
+}
+
+void TJumperFrame::DrawDisc(QPainter &canvas, QRect box, QColor fill)
+{
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(fill);
+    canvas.drawEllipse(box);
+}
+
+void TJumperFrame::DrawBody(QPainter &canvas, int width, int height) const
+{
+    const QColor fill = TColors::ToQColor(FBaseColor);
+    const QColor outline = FBorderStyle == bsSingle ? QColor(Qt::black) : fill;
+    DrawRoundedRectangle(canvas, Box(1, 1, width - 1, height - 1), height / 2, fill, outline);
+}
+
+TRadioPanel *TJumperFrame::ParentRadioPanel() const
+{
+    QWidget *parent = parentWidget();
+    if (parent && typeid(*parent) == typeid(TRadioPanel))
+        return static_cast<TRadioPanel *>(parent);
+    return nullptr;
+}
+
+QColor TJumperFrame::BackgroundColor() const
+{
+    if (const TRadioPanel *panel = ParentRadioPanel())
+        return panel->Color();
+    return QApplication::palette().color(QPalette::Button);
+}
+
+void TJumperFrame::paintEvent(QPaintEvent *)
+{
+    SizeDrawing();
+    {
+        QPainter canvas(&FDrawing);
+        // The picture sets pen and brush freely; the canvas is left as found.
+        const QPen keptPen = canvas.pen();
+        const QBrush keptBrush = canvas.brush();
+        FillBackground(canvas);
+        DrawPicture(canvas, FDrawing.width(), FDrawing.height());
+        canvas.setPen(keptPen);
+        canvas.setBrush(keptBrush);
+    }
+    TurnDrawing();
+    ApplyPendingSwap();
+    CopyToSurface();
+    FPainted = true;
+}
+
+// The drawing is always upright: a header of the vertical pair is drawn with
+// the control's width and height exchanged.
+void TJumperFrame::SizeDrawing()
+{
+    const QSize upright = Upright() ? size() : size().transposed();
+    if (FDrawing.size() != upright)
+        FDrawing = QImage(upright, QImage::Format_RGB32);
+}
+
+void TJumperFrame::FillBackground(QPainter &canvas)
+{
+    const QColor background = BackgroundColor();
+    DrawRectangle(canvas, FDrawing.rect(), background, background);
+}
+
+void TJumperFrame::TurnDrawing()
+{
+    const int w = FDrawing.width();
+    const int h = FDrawing.height();
+    const QSize turned = Upright() ? QSize(w, h) : QSize(h, w);
+    if (FTurned.size() != turned)
+        FTurned = QImage(turned, QImage::Format_RGB32);
+    uchar *target = FTurned.bits();
+    const qsizetype targetLine = FTurned.bytesPerLine();
+    for (int y = 0; y < h; ++y) {
+        const auto *source = reinterpret_cast<const QRgb *>(FDrawing.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QPoint to = TurnedPosition(FOrientation, x, y, w, h);
+            reinterpret_cast<QRgb *>(target + to.y() * targetLine)[to.x()] = source[x];
+        }
+    }
+}
+
+// Only a control that has been painted swaps: before that, its size was
+// given for the orientation it has now. The resize repaints the control at
+// once, replacing this paint's picture made for the old size.
+void TJumperFrame::ApplyPendingSwap()
+{
+    if (!FSwapPending)
+        return;
+    FSwapPending = false;
+    if (FPainted)
+        resize(height(), width());
+}
+
+void TJumperFrame::CopyToSurface()
+{
+    QPainter surface(this);
+    surface.drawImage(0, 0, FTurned, 0, 0, width(), height());
+}
+
+void TJumperFrame::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    FLeftPressed = true;
+    event->accept();
+}
+
+void TJumperFrame::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const bool over = rect().contains(event->position().toPoint());
+    const bool clicked = FLeftPressed && over;
+    FLeftPressed = false;
+    event->accept();
+    if (clicked)
+        Click();
+}

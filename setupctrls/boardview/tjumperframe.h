@@ -1,0 +1,117 @@
+#pragma once
+
+#include "tcolor.h"
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class QPainter;
+class TRadioPanel;
+
+// The way a jumper header lies on screen. Jumpers always draw upright (pins
+// side by side, pin 1 on the left) and turn the finished picture.
+enum TOrientationType : std::uint8_t { otUp, otDown, otLeft, otRight };
+
+// bsSingle outlines a jumper's body in black; bsNone outlines it in its fill.
+enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
+
+// What the two-pin and three-pin jumper drawings share: the colours, the
+// orientation, the click and the drawing frame. A paint draws the upright
+// picture into an off-screen image, turns it into a second one and copies
+// that to the screen in one block, so a half-drawn jumper is never seen. Both
+// images live as long as the control and are only reallocated when the size
+// changes.
+class TJumperFrame : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(TOrientationType Orientation READ Orientation WRITE SetOrientation)
+    Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(TColor BaseColor READ BaseColor WRITE SetBaseColor)
+    Q_PROPERTY(TColor JumperColor READ JumperColor WRITE SetJumperColor)
+    Q_PROPERTY(TColor PinColor READ PinColor WRITE SetPinColor)
+public:
+    using TNotifyEvent = std::function<void(QObject *sender)>;
+
+    TOrientationType Orientation() const { return FOrientation; }
+    void SetOrientation(TOrientationType value);
+    TColor BaseColor() const { return FBaseColor; }
+    void SetBaseColor(TColor value);
+    TColor JumperColor() const { return FJumperColor; }
+    void SetJumperColor(TColor value);
+    TColor PinColor() const { return FPinColor; }
+    void SetPinColor(TColor value);
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle value);
+
+    TNotifyEvent OnClick;
+
+    // The two off-screen images, for callers that check they are reused.
+    const QImage &Drawing() const { return FDrawing; }
+    const QImage &Turned() const { return FTurned; }
+
+    // Where pixel (x, y) of a w × h upright drawing lands once turned.
+    static QPoint TurnedPosition(TOrientationType orientation, int x, int y, int w, int h);
+    // Halves go to the even neighbour (4.5 gives 4, 5.5 gives 6).
+    static int RoundHalfEven(double value);
+
+protected:
+    TJumperFrame(QWidget *parent, QSize initialSize);
+
+    // The left button went down and up over the enabled control. Derived
+    // jumpers change their state first and then call this, so that OnClick
+    // sees the new state.
+    virtual void Click();
+    // Draws the jumper's own picture over the background of the upright
+    // drawing, which is width × height pixels.
+    virtual void DrawPicture(QPainter &canvas, int width, int height) = 0;
+
+    // Shapes by their box (left, top, right, bottom), right and bottom edges
+    // excluded, with one-pixel outlines on the outermost pixels.
+    static void DrawRectangle(QPainter &canvas, QRect box, QColor fill, QColor outline);
+    static void DrawRoundedRectangle(QPainter &canvas, QRect box, int cornerSize,
+                                     QColor fill, QColor outline);
+    static void DrawDisc(QPainter &canvas, QRect box, QColor fill);
+    static QRect Box(int left, int top, int right, int bottom);
+
+    // The bare header that both jumpers draw: a rounded body inset by one
+    // pixel, outlined according to BorderStyle.
+    void DrawBody(QPainter &canvas, int width, int height) const;
+    // The parent when it is exactly an option panel (derived panels do not
+    // count), else null.
+    TRadioPanel *ParentRadioPanel() const;
+
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+    // Stores a new value and repaints; an equal value changes nothing.
+    template <typename T>
+    void Change(T &field, T value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        update();
+    }
+
+private:
+    bool Upright() const { return FOrientation == otUp || FOrientation == otDown; }
+    QColor BackgroundColor() const;
+    void SizeDrawing();
+    void FillBackground(QPainter &canvas);
+    void TurnDrawing();
+    void ApplyPendingSwap();
+    void CopyToSurface();
+
+    TOrientationType FOrientation = otUp;
+    QImage FTurned;
+    QImage FDrawing;
+    bool FSwapPending = false;
+    bool FPainted = false;
+    TColor FBaseColor = 0x808080;
+    TColor FJumperColor = 0x000080;
+    TColor FPinColor = 0x00FFFF;
+    TBorderStyle FBorderStyle = bsSingle;
+    bool FLeftPressed = false;
+};

@@ -1,0 +1,87 @@
+#include "tthreejumper.h"
+
+#include <QPainter>
+#include <algorithm>
+
+TThreeJumper::TThreeJumper(QWidget *parent)
+    : TJumperFrame(parent, QSize(43, 18))
+{
+}
+
+void TThreeJumper::SetJumperState(TJumperState value)
+{
+    if (value == jsOpen && !FAllowOpen)
+        return;
+    Change(FJumperState, value);
+}
+
+void TThreeJumper::SetAllowOpen(bool value)
+{
+    if (value == FAllowOpen)
+        return;
+    FAllowOpen = value;
+    if (!FAllowOpen && FJumperState == jsOpen)
+        SetJumperState(jsLeft);
+    update();
+}
+
+void TThreeJumper::Click()
+{
+    SetJumperState(NextState());
+    TJumperFrame::Click();
+}
+
+TJumperState TThreeJumper::NextState() const
+{
+    switch (FJumperState) {
+    case jsOpen:
+        return jsLeft;
+    case jsLeft:
+        return jsRight;
+    case jsRight:
+        break;
+    }
+    return FAllowOpen ? jsOpen : jsLeft;
+}
+
+TThreeJumper::TPinLayout TThreeJumper::Layout(int width, int height)
+{
+    const int a = RoundHalfEven((width - 2) / 4.5);
+    TPinLayout pins;
+    pins.Pin1 = a + 1;
+    pins.Pin2 = width / 2;
+    pins.Y = height / 2;
+    pins.Radius = std::min(a / 3, RoundHalfEven((height - 2) / 4.0));
+    pins.Gap = pins.Pin2 - pins.Pin1 + 2;
+    return pins;
+}
+
+void TThreeJumper::DrawPicture(QPainter &canvas, int width, int height)
+{
+    const TPinLayout pins = Layout(width, height);
+    DrawBody(canvas, width, height);
+    DrawJumper(canvas, pins, width, height);
+    DrawPins(canvas, pins, width);
+}
+
+// The jumper covers one pair over the full height and is always outlined,
+// so that it stands out from the body whatever BorderStyle says.
+void TThreeJumper::DrawJumper(QPainter &canvas, const TPinLayout &pins, int width,
+                              int height) const
+{
+    const QColor fill = TColors::ToQColor(JumperColor());
+    const int reach = pins.Gap / 2;
+    if (FJumperState == jsLeft)
+        DrawRectangle(canvas, Box(0, 0, pins.Pin2 + reach, height), fill, Qt::black);
+    else if (FJumperState == jsRight)
+        DrawRectangle(canvas, Box(pins.Pin2 - reach, 0, width, height), fill, Qt::black);
+}
+
+void TThreeJumper::DrawPins(QPainter &canvas, const TPinLayout &pins, int width) const
+{
+    const QColor fill = TColors::ToQColor(PinColor());
+    const int r = pins.Radius;
+    const int y = pins.Y;
+    for (const int x : {pins.Pin1, pins.Pin2, width - pins.Pin1})
+        DrawDisc(canvas, Box(x - r, y - r, x + r, y + r), fill);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tjumperframe.h"
+
+// Where the jumper of a three-pin header sits: off, over pins 1 and 2 (the
+// left pair of the upright drawing) or over pins 2 and 3.
+enum TJumperState : std::uint8_t { jsOpen, jsLeft, jsRight };
+
+// One three-pin jumper position. A click steps the jumper from off to the
+// left pair, the right pair and off again; with AllowOpen cleared it only
+// moves between the two pairs. No radio group: the parent plays no part.
+class TThreeJumper : public TJumperFrame {
+    Q_OBJECT
+    Q_PROPERTY(TJumperState JumperState READ JumperState WRITE SetJumperState)
+    Q_PROPERTY(bool AllowOpen READ AllowOpen WRITE SetAllowOpen)
+public:
+    explicit TThreeJumper(QWidget *parent = nullptr);
+
+    TJumperState JumperState() const { return FJumperState; }
+    // jsOpen is refused while AllowOpen is false.
+    void SetJumperState(TJumperState value);
+    bool AllowOpen() const { return FAllowOpen; }
+    // Clearing it moves an open jumper onto the left pair.
+    void SetAllowOpen(bool value);
+
+protected:
+    void Click() override;
+    void DrawPicture(QPainter &canvas, int width, int height) override;
+
+private:
+    // Positions in the upright drawing, from its size.
+    struct TPinLayout {
+        int Pin1;   // x of pin 1's centre; pin 3 lies as far from the right
+        int Pin2;   // x of pin 2's centre
+        int Y;      // y of all centres
+        int Radius;
+        int Gap;    // how far a jumper reaches past pin 2
+    };
+    static TPinLayout Layout(int width, int height);
+
+    TJumperState NextState() const;
+    void DrawJumper(QPainter &canvas, const TPinLayout &pins, int width, int height) const;
+    void DrawPins(QPainter &canvas, const TPinLayout &pins, int width) const;
+
+    TJumperState FJumperState = jsOpen;
+    bool FAllowOpen = true;
+};

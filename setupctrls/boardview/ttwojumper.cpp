@@ -1,0 +1,57 @@
+#include "ttwojumper.h"
+#include "tradiopanel.h"
+
+#include <QPainter>
+#include <algorithm>
+
+TTwoJumper::TTwoJumper(QWidget *parent)
+    : TJumperFrame(parent, QSize(34, 18))
+{
+}
+
+void TTwoJumper::SetClosed(bool value)
+{
+    Change(FClosed, value);
+}
+
+// In radio mode the panel closes this jumper and opens the others itself,
+// without inverting first, so that it reports a change exactly when the set
+// of closed jumpers changes.
+void TTwoJumper::Click()
+{
+    TRadioPanel *panel = ParentRadioPanel();
+    if (panel && panel->RadioEnabled)
+        panel->SelectJumper(this);
+    else
+        SetClosed(!FClosed);
+    TJumperFrame::Click();
+}
+
+void TTwoJumper::DrawPicture(QPainter &canvas, int width, int height)
+{
+    if (FClosed)
+        DrawJumper(canvas, width, height);
+    else
+        DrawBody(canvas, width, height);
+    DrawPins(canvas, width, height);
+}
+
+// A fitted jumper hides the whole header.
+void TTwoJumper::DrawJumper(QPainter &canvas, int width, int height) const
+{
+    const QColor fill = TColors::ToQColor(JumperColor());
+    const QColor outline = BorderStyle() == bsSingle ? QColor(Qt::black) : fill;
+    DrawRectangle(canvas, Box(0, 0, width, height), fill, outline);
+}
+
+void TTwoJumper::DrawPins(QPainter &canvas, int width, int height) const
+{
+    const int a = RoundHalfEven(width / 3.5);
+    const int pin1 = a + 1;
+    const int pin2 = width - pin1;
+    const int y = height / 2;
+    const int r = std::min(a / 3, RoundHalfEven(height / 4.0));
+    const QColor fill = TColors::ToQColor(PinColor());
+    DrawDisc(canvas, Box(pin1 - r, y - r, pin1 + r, y + r), fill);
+    DrawDisc(canvas, Box(pin2 - r, y - r, pin2 + r, y + r), fill);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tjumperframe.h"
+
+// One two-pin jumper position: a bare header (open) or one bridged by a
+// jumper (closed). A click fits or removes the jumper; on an option panel
+// with RadioEnabled set, the panel's two-pin jumpers act as a radio group.
+class TTwoJumper : public TJumperFrame {
+    Q_OBJECT
+    Q_PROPERTY(bool Closed READ Closed WRITE SetClosed)
+public:
+    explicit TTwoJumper(QWidget *parent = nullptr);
+
+    bool Closed() const { return FClosed; }
+    void SetClosed(bool value);
+
+protected:
+    void Click() override;
+    void DrawPicture(QPainter &canvas, int width, int height) override;
+
+private:
+    void DrawJumper(QPainter &canvas, int width, int height) const;
+    void DrawPins(QPainter &canvas, int width, int height) const;
+
+    bool FClosed = false;
+};
