@@ -2,30 +2,78 @@
 
 #include <QMainWindow>
 
-class QAction;
-class QMenu;
+class QCheckBox;
+class QComboBox;
+class QLabel;
 class QMenuBar;
+class TBoardHighlight;
 class TBoardImage;
+class TSetupSupporter;
+class TThreeJumper;
+class TTwoJumper;
 
 // The program's one main window. Its components come from the board
 // definition; its handlers are named after the component and the event and
-// receive the control that raised it.
+// receive the control that raised it. The handlers keep each drop-down list
+// and the jumper drawings of its group in step, in both directions.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    TMainForm();
+    // Without the create event the window stays as the board definition
+    // left it, for looking at the definition alone.
+    explicit TMainForm(bool runCreateEvent = true);
 
     // The client area: every control of the board definition lives here.
     QWidget *ClientArea() const;
 
+    TSetupSupporter *SetSup = nullptr;
     TBoardImage *BoardImage1 = nullptr;
     QMenuBar *MainMenu1 = nullptr;
+    TBoardHighlight *ModeHighlight = nullptr;
+
+    QComboBox *ModeCombo = nullptr;
+    QCheckBox *TermCheck = nullptr;
+    TTwoJumper *RS232JumperA = nullptr;
+    TTwoJumper *RS232JumperB = nullptr;
+    TTwoJumper *RS232JumperC = nullptr;
+    TTwoJumper *RS422JumperA = nullptr;
+    TTwoJumper *RS422JumperB = nullptr;
+    TTwoJumper *TwoWireJumperA = nullptr;
+    TTwoJumper *TwoWireJumperB = nullptr;
+    TTwoJumper *RS485JumperA = nullptr;
+    TTwoJumper *RS485JumperB = nullptr;
+    TTwoJumper *RS485JumperC = nullptr;
+    TTwoJumper *RS485JumperD = nullptr;
+    TTwoJumper *TermJumper = nullptr;
+
+    QComboBox *VIOCombo = nullptr;
+    TThreeJumper *VIOJumper = nullptr;
+    QLabel *VIOWarningLabel = nullptr;
 
     void FormCreate();
     void Exit2Click(QObject *sender);
     void Howtousethisprogram1Click(QObject *sender);
     void TechnicalSupport1Click(QObject *sender);
 
+    void ModeComboChange(QObject *sender);
+    void RS232JumperClick(QObject *sender);
+    void RS422JumperClick(QObject *sender);
+    void TwoWireJumperClick(QObject *sender);
+    void RS485JumperClick(QObject *sender);
+    void TermCheckClick(QObject *sender);
+    void TermJumperClick(QObject *sender);
+    void VIOComboChange(QObject *sender);
+    void VIOJumperClick(QObject *sender);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Mode list entries; bit 1 (the value 2) marks the RS-485 modes.
+    enum TMode { mdRS232, mdRS422, mdTwoWire, mdFourWire };
+    static bool IsRS485(int mode) { return mode == mdTwoWire || mode == mdFourWire; }
+
+    static void ShowWindow(QWidget *window);
+    void SelectMode(int mode);
+    static bool ClosedOf(QObject *sender);
 };
