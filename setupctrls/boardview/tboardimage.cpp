@@ -1,5 +1,6 @@
 #include "tboardimage.h"
 
+#include "tboardhighlight.h"
 #include "tformgeometry.h"
 #include "tstarttourevent.h"
 
@@ -189,8 +190,14 @@ bool TBoardImage::event(QEvent *event)
     return QWidget::event(event);
 }
 
+// As if the pointer entered First, clicked it and left it: its popup opens
+// and stays pinned. The notifications are the panel's own, not relayed, so
+// First's twins take part as for a real pointer.
 void TBoardImage::StartTour()
 {
     if (!First)
         return;
+    First->MouseEnter(false);
+    First->Click();
+    First->MouseLeave(false);
 }

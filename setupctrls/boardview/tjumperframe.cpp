@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
@@ -86,36 +87,86 @@ QRect TJumperFrame::Box(int left, int top, int right, int bottom)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-// QPainter's outline of a rectangle reaches one pixel past its right and
-// bottom edges, so the shapes are drawn one pixel smaller than their boxes.
-void TJumperFrame::DrawRectangle(QPainter &canvas, QRect box, QColor fill, QColor outline)
+void TJumperFrame::SetPenAndBrush(QPainter &canvas, QColor outline, QColor fill)
 {
     canvas.setPen(QPen(outline, 1, Qt::SolidLine));
     canvas.setBrush(fill);
-    canvas.drawRect(box.adjusted(0, 0, -1, -1));
 }
 
-void TJumperFrame::DrawRoundedRectangle(QPainter &canvas, QRect box, int cornerSize,
-                                        QColor fill, QColor outline)
+void TJumperFrame::DrawRectangle(QPainter &canvas, QRect box)
 {
-    canvas.setPen(QPen(outline, 1, Qt::SolidLine));
-    canvas.setBrush(fill);
-    const double radius = cornerSize / 2.0;
-    canvas.drawRoundedRect(QRectF(box.adjusted(0, 0, -1, -1)), radius, radius);
+    DrawRoundedRectangle(canvas, box, QSize(0, 0));
 }
 
-void TJumperFrame::DrawDisc(QPainter &canvas, QRect box, QColor fill)
+void TJumperFrame::DrawEllipse(QPainter &canvas, QRect box)
 {
-    canvas.setPen(Qt::NoPen);
-    canvas.setBrush(fill);
-    canvas.drawEllipse(box);
+    DrawRoundedRectangle(canvas, box, box.size());
+}
+
+// Drawn row by row rather than with QPainter's own shapes: those outline one
+// pixel past the right and bottom edges, and their small curves come out
+// lopsided without antialiasing.
+void TJumperFrame::DrawRoundedRectangle(QPainter &canvas, QRect box, QSize corner)
+{
+    const QSizeF radii(std::min(corner.width(), box.width()) / 2.0,
+                       std::min(corner.height(), box.height()) / 2.0);
+    const bool outlined = canvas.pen().style() != Qt::NoPen;
+    const QBrush outline = canvas.pen().brush();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const TSpan row = RowSpan(box, radii, y);
+        const TSpan inner = outlined ? InnerSpan(row, RowSpan(box, radii, y - 1),
+                                                 RowSpan(box, radii, y + 1))
+                                     : row;
+        if (inner.Empty()) {
+            FillSpan(canvas, y, row.First, row.Last, outline);
+            continue;
+        }
+        FillSpan(canvas, y, inner.First, inner.Last, canvas.brush());
+        if (outlined) {
+            FillSpan(canvas, y, row.First, inner.First - 1, outline);
+            FillSpan(canvas, y, inner.Last + 1, row.Last, outline);
+        }
+    }
+}
+
+TJumperFrame::TSpan TJumperFrame::RowSpan(QRect box, QSizeF radii, int y)
+{
+    if (y < box.top() || y > box.bottom())
+        return {};
+    const double centreY = y + 0.5;
+    const double top = box.top() + radii.height();
+    const double bottom = box.top() + box.height() - radii.height();
+    const double intoCorner = centreY < top ? top - centreY : centreY > bottom ? centreY - bottom : 0;
+    double inset = 0;
+    if (intoCorner > 0) {
+        const double ratio = intoCorner / radii.height();
+        inset = radii.width() * (1 - std::sqrt(std::max(0.0, 1 - ratio * ratio)));
+    }
+    const double left = box.left() + inset;
+    const double right = box.left() + box.width() - inset;
+    return {int(std::ceil(left - 0.5)), int(std::floor(right - 0.5))};
+}
+
+TJumperFrame::TSpan TJumperFrame::InnerSpan(TSpan row, TSpan above, TSpan below)
+{
+    if (row.Empty() || above.Empty() || below.Empty())
+        return {};
+    return {std::max({row.First + 1, above.First, below.First}),
+            std::min({row.Last - 1, above.Last, below.Last})};
+}
+
+void TJumperFrame::FillSpan(QPainter &canvas, int y, int first, int last, const QBrush &brush)
+{
+    if (first <= last)
+        canvas.fillRect(QRect(first, y, last - first + 1, 1), brush);
 }
 
 void TJumperFrame::DrawBody(QPainter &canvas, int width, int height) const
 {
     const QColor fill = TColors::ToQColor(FBaseColor);
-    const QColor outline = FBorderStyle == bsSingle ? QColor(Qt::black) : fill;
-    DrawRoundedRectangle(canvas, Box(1, 1, width - 1, height - 1), height / 2, fill, outline);
+    SetPenAndBrush(canvas, FBorderStyle == bsSingle ? QColor(Qt::black) : fill, fill);
+    const int corner = height / 2;
+    DrawRoundedRectangle(canvas, Box(1, 1, width - 1, height - 1), QSize(corner, corner));
 }
 
 TRadioPanel *TJumperFrame::ParentRadioPanel() const
@@ -164,7 +215,8 @@ void TJumperFrame::SizeDrawing()
 void TJumperFrame::FillBackground(QPainter &canvas)
 {
     const QColor background = BackgroundColor();
-    DrawRectangle(canvas, FDrawing.rect(), background, background);
+    SetPenAndBrush(canvas, background, background);
+    DrawRectangle(canvas, FDrawing.rect());
 }
 
 void TJumperFrame::TurnDrawing()

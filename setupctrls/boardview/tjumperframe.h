@@ -67,12 +67,15 @@ protected:
     virtual void DrawPicture(QPainter &canvas, int width, int height) = 0;
 
     // Shapes by their box (left, top, right, bottom), right and bottom edges
-    // excluded, with one-pixel outlines on the outermost pixels.
-    static void DrawRectangle(QPainter &canvas, QRect box, QColor fill, QColor outline);
-    static void DrawRoundedRectangle(QPainter &canvas, QRect box, int cornerSize,
-                                     QColor fill, QColor outline);
-    static void DrawDisc(QPainter &canvas, QRect box, QColor fill);
+    // excluded, drawn with the canvas's pen and brush: a one-pixel outline in
+    // the pen's colour on the outermost pixels (none for Qt::NoPen) and the
+    // rest in the brush. Both mirror exactly about the box's centre lines.
     static QRect Box(int left, int top, int right, int bottom);
+    static void SetPenAndBrush(QPainter &canvas, QColor outline, QColor fill);
+    static void DrawRectangle(QPainter &canvas, QRect box);
+    // The corners are quarters of an ellipse of `corner` size.
+    static void DrawRoundedRectangle(QPainter &canvas, QRect box, QSize corner);
+    static void DrawEllipse(QPainter &canvas, QRect box);
 
     // The bare header that both jumpers draw: a rounded body inset by one
     // pixel, outlined according to BorderStyle.
@@ -96,6 +99,19 @@ protected:
     }
 
 private:
+    // The pixels of one row that a shape covers, First to Last inclusive.
+    struct TSpan {
+        int First = 0;
+        int Last = -1;
+        bool Empty() const { return Last < First; }
+    };
+    // A pixel belongs to a shape when its centre lies inside it.
+    static TSpan RowSpan(QRect box, QSizeF radii, int y);
+    // The part of a row that is not outline: pixels with inside neighbours
+    // left, right, above and below.
+    static TSpan InnerSpan(TSpan row, TSpan above, TSpan below);
+    static void FillSpan(QPainter &canvas, int y, int first, int last, const QBrush &brush);
+
     bool Upright() const { return FOrientation == otUp || FOrientation == otDown; }
     QColor BackgroundColor() const;
     void SizeDrawing();

@@ -69,19 +69,20 @@ void TThreeJumper::DrawPicture(QPainter &canvas, int width, int height)
 void TThreeJumper::DrawJumper(QPainter &canvas, const TPinLayout &pins, int width,
                               int height) const
 {
-    const QColor fill = TColors::ToQColor(JumperColor());
+    SetPenAndBrush(canvas, Qt::black, TColors::ToQColor(JumperColor()));
     const int reach = pins.Gap / 2;
     if (FJumperState == jsLeft)
-        DrawRectangle(canvas, Box(0, 0, pins.Pin2 + reach, height), fill, Qt::black);
+        DrawRectangle(canvas, Box(0, 0, pins.Pin2 + reach, height));
     else if (FJumperState == jsRight)
-        DrawRectangle(canvas, Box(pins.Pin2 - reach, 0, width, height), fill, Qt::black);
+        DrawRectangle(canvas, Box(pins.Pin2 - reach, 0, width, height));
 }
 
 void TThreeJumper::DrawPins(QPainter &canvas, const TPinLayout &pins, int width) const
 {
-    const QColor fill = TColors::ToQColor(PinColor());
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(TColors::ToQColor(PinColor()));
     const int r = pins.Radius;
     const int y = pins.Y;
     for (const int x : {pins.Pin1, pins.Pin2, width - pins.Pin1})
-        DrawDisc(canvas, Box(x - r, y - r, x + r, y + r), fill);
+        DrawEllipse(canvas, Box(x - r, y - r, x + r, y + r));
 }

@@ -41,7 +41,8 @@ void TTwoJumper::DrawJumper(QPainter &canvas, int width, int height) const
 {
     const QColor fill = TColors::ToQColor(JumperColor());
     const QColor outline = BorderStyle() == bsSingle ? QColor(Qt::black) : fill;
-    DrawRectangle(canvas, Box(0, 0, width, height), fill, outline);
+    SetPenAndBrush(canvas, outline, fill);
+    DrawRectangle(canvas, Box(0, 0, width, height));
 }
 
 void TTwoJumper::DrawPins(QPainter &canvas, int width, int height) const
@@ -51,7 +52,8 @@ void TTwoJumper::DrawPins(QPainter &canvas, int width, int height) const
     const int pin2 = width - pin1;
     const int y = height / 2;
     const int r = std::min(a / 3, RoundHalfEven(height / 4.0));
-    const QColor fill = TColors::ToQColor(PinColor());
-    DrawDisc(canvas, Box(pin1 - r, y - r, pin1 + r, y + r), fill);
-    DrawDisc(canvas, Box(pin2 - r, y - r, pin2 + r, y + r), fill);
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(TColors::ToQColor(PinColor()));
+    DrawEllipse(canvas, Box(pin1 - r, y - r, pin1 + r, y + r));
+    DrawEllipse(canvas, Box(pin2 - r, y - r, pin2 + r, y + r));
 }

@@ -1,0 +1,486 @@
+#include "tboardhighlight.h"
+
+#include "tanchors.h"
+#include "tboardimage.h"
+#include "tcomponentnames.h"
+#include "tformgeometry.h"
+#include "thighlightbackdrop.h"
+#include "thighlightmenus.h"
+#include "thighlighttitles.h"
+#include "tpopupform.h"
+#include "tradiopanel.h"
+#include "tscreen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <typeinfo>
+
+namespace {
+
+constexpr int DefaultMemoHeight = 58;
+constexpr QSize PanelLessOuterSize(194, 141);
+constexpr int PanelLessGapBelowPicture = 38;
+// Room under the panel: gap 1, gap 6, buttons 25, status bar 19.
+constexpr int RoomUnderPanel = 51;
+
+bool IsExactly(const QObject *object, const std::type_info &type)
+{
+    return object && typeid(*object) == type;
+}
+
+} // namespace
+
+TBoardHighlight::TBoardHighlight(QWidget *parent)
+    : QWidget(parent)
+{
+    resize(65, 65);
+    SetHighlightType(htSettings);
+}
+
+TBoardHighlight::~TBoardHighlight()
+{
+    // The popup goes first, while this highlight can still hear of it, and
+    // must not call back into a highlight that is half destroyed.
+    if (FPopup) {
+        FPopup->FHighlight = nullptr;
+        delete FPopup.data();
+    }
+    if (FMenuEntry)
+        FMenuEntry->setData(QVariant());
+}
+
+// ---------------------------------------------------------------- appearance
+
+void TBoardHighlight::SetHighlightType(THighlightType value)
+{
+    if (value == FHighlightType)
+        return;
+    FHighlightType = value;
+    FTintColor = THighlightTypes::TintColor(value);
+    FNormalBlend = THighlightTypes::NormalBlend(value);
+    FBrightBlend = THighlightTypes::BrightBlend(value);
+    FHoverBlend = THighlightTypes::HoverBlend(value);
+    update();
+}
+
+const QImage &TBoardHighlight::CurrentLook() const
+{
+    return FLooks.Look(FHovered, FPopupActive);
+}
+
+void TBoardHighlight::paintEvent(QPaintEvent *)
+{
+    Paint();
+}
+
+void TBoardHighlight::Paint()
+{
+    if (!FPrepared) {
+        Prepare();
+        FPrepared = true;
+    }
+    const QImage &look = CurrentLook();
+    if (look.isNull())
+        return;
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), look, QRect(0, 0, width(), height()));
+}
+
+void TBoardHighlight::Prepare()
+{
+    BuildBitmaps();
+    if (OnPicturePanel()) {
+        FBoardMenu = static_cast<TBoardImage *>(parentWidget())->Menu;
+        AddToMenu();
+    } else {
+        FBoardMenu = nullptr;
+    }
+}
+
+void TBoardHighlight::BuildBitmaps()
+{
+    FLooks.BuildBitmaps(THighlightBackdrop::Render(this), FTintColor, FNormalBlend,
+                        FBrightBlend, FHoverBlend);
+}
+
+// ------------------------------------------------------------------- twins
+
+bool TBoardHighlight::OnPicturePanel() const
+{
+    return IsExactly(parentWidget(), typeid(TBoardImage));
+}
+
+bool TBoardHighlight::IsTwinOf(const TBoardHighlight *other) const
+{
+    return other->FTitle == FTitle && other->FHighlightType == FHighlightType;
+}
+
+// The twins are collected before the first step runs: a step may bring
+// highlights to the front and so reorder the parent's children, and each twin
+// must still be reached exactly once.
+void TBoardHighlight::ForEachTwin(bool includeSelf,
+                                  const std::function<void(TBoardHighlight *)> &step)
+{
+    if (!OnPicturePanel())
+        return;
+    QList<QPointer<TBoardHighlight>> twins;
+    for (QObject *child : parentWidget()->children()) {
+        if (!IsExactly(child, typeid(TBoardHighlight)))
+            continue;
+        auto *highlight = static_cast<TBoardHighlight *>(child);
+        if ((highlight != this || includeSelf) && IsTwinOf(highlight))
+            twins.append(highlight);
+    }
+    for (const QPointer<TBoardHighlight> &twin : twins)
+        if (twin)
+            step(twin);
+}
+
+// ------------------------------------------------------------ hover, click
+
+void TBoardHighlight::enterEvent(QEnterEvent *)
+{
+    MouseEnter(false);
+}
+
+void TBoardHighlight::leaveEvent(QEvent *)
+{
+    MouseLeave(false);
+}
+
+void TBoardHighlight::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        FLeftPressed = true;
+    QWidget::mousePressEvent(event);
+}
+
+void TBoardHighlight::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool clicked = event->button() == Qt::LeftButton && FLeftPressed
+        && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        FLeftPressed = false;
+    QWidget::mouseReleaseEvent(event);
+    if (clicked)
+        Click();
+}
+
+void TBoardHighlight::MouseEnter(bool relayed)
+{
+    if (FHovered)
+        return;
+    FHovered = true;
+    update();
+    if (CreatePopup)
+        ShowPopup();
+    if (!relayed)
+        ForEachTwin(true, [](TBoardHighlight *twin) { twin->MouseEnter(true); });
+}
+
+void TBoardHighlight::MouseLeave(bool relayed)
+{
+    if (!FHovered)
+        return;
+    if (FPopup && !FPinned) {
+        if (CursorInPopup()) {
+            FPopup->FCloseOnLeave = true;
+            Pin();
+        } else {
+            FPopup->close();
+        }
+    } else if (!FPopup && !CreatePopup) {
+        // Without a popup nothing else would ever end the hover look.
+        Unhover();
+    }
+    if (!relayed)
+        ForEachTwin(true, [](TBoardHighlight *twin) { twin->MouseLeave(true); });
+}
+
+bool TBoardHighlight::CursorInPopup() const
+{
+    return FPopup->OuterRect().contains(TScreen::CursorPos());
+}
+
+void TBoardHighlight::Click()
+{
+    if (OnClick)
+        OnClick(this);
+    Pin();
+}
+
+void TBoardHighlight::Pin()
+{
+    if (FPopup) {
+        FPinned = true;
+        SetMenuCheck(true);
+    }
+    ForEachTwin(true, [](TBoardHighlight *twin) { twin->PinAndFocus(); });
+}
+
+void TBoardHighlight::PinAndFocus()
+{
+    if (!FPopup)
+        return;
+    FPinned = true;
+    SetMenuCheck(true);
+    // A popup closed from the keyboard while the pointer stayed here is
+    // hidden: show it again rather than focus a hidden window.
+    FPopup->ShowAndActivate();
+}
+
+void TBoardHighlight::SetPopupActive(bool value, bool relay)
+{
+    FPopupActive = value;
+    raise();
+    update();
+    if (relay)
+        ForEachTwin(false, [value](TBoardHighlight *twin) { twin->SetPopupActive(value, false); });
+}
+
+void TBoardHighlight::Unhover()
+{
+    FHovered = false;
+    update();
+}
+
+void TBoardHighlight::PopupClose()
+{
+    SetMenuCheck(false);
+    if (FPopup)
+        FPopup->FCloseOnLeave = false;
+    Unhover();
+    ForEachTwin(true, [](TBoardHighlight *twin) { twin->Unhover(); });
+}
+
+// ------------------------------------------------------------------- popup
+
+void TBoardHighlight::ShowPopup()
+{
+    if (FPopup) {
+        if (!FPopup->isVisible())
+            FPinned = false;
+        FPopup->ShowAndActivate();
+        return;
+    }
+    if (FormServesTitle())
+        return;
+    CreatePopupForm();
+    const int memoHeight = FRadioPanel ? FRadioPanel->MemoHeight : DefaultMemoHeight;
+    const QPoint panelPlace = FRadioPanel ? FRadioPanel->pos() : QPoint();
+    MovePanelIntoPopup(memoHeight);
+    FPopup->setWindowTitle(FDisplayTitle);
+    FPopup->ApplyMinimumSize();
+    FPopup->Tag = FHighlightType;
+    TFormGeometry::SetOuterPos(FPopup, PopupPlace(panelPlace));
+    FPopup->OnClose = [this] { PopupClose(); };
+    FPopup->BuildControls(memoHeight, FRadioPanel ? FRadioPanel->Lines() : QStringList());
+    BindPopupButtons();
+    FPopup->ClampToScreen();
+    FPopup->ShowAndActivate();
+    FocusPopupControl();
+}
+
+// A form with this highlight's caption and type as its tag (a twin's popup,
+// shown or hidden) already serves it.
+bool TBoardHighlight::FormServesTitle() const
+{
+    for (const QWidget *form : QApplication::topLevelWidgets())
+        if (form->windowTitle() == FDisplayTitle && form->property("Tag").toInt() == FHighlightType)
+            return true;
+    return false;
+}
+
+void TBoardHighlight::CreatePopupForm()
+{
+    FPopup = new TPopupForm(this);
+    FPinned = false;
+}
+
+void TBoardHighlight::MovePanelIntoPopup(int memoHeight)
+{
+    TRadioPanel *panel = FRadioPanel;
+    if (!panel) {
+        TFormGeometry::SetOuterSize(FPopup, PanelLessOuterSize);
+        return;
+    }
+    FPopup->OnActivate = panel->OnActivate;
+    FPopup->OnDeactivate = panel->OnDeactivate;
+    panel->move(0, 0);
+    TFormGeometry::SetClientSize(FPopup, QSize(panel->width(), panel->height() + memoHeight + RoomUnderPanel));
+    panel->setParent(FPopup);
+    panel->show();
+    TAnchors::Set(panel, panel->FinalAnchors());
+    panel->FInPopup = true;
+}
+
+// With a panel: the panel's designed place on the main window, moved as far
+// as the picture panel has moved since its first paint. Without one: the
+// picture panel's left edge, 38 pixels below its bottom. Client coordinates
+// of the main window are taken as screen coordinates, as laid out.
+QPoint TBoardHighlight::PopupPlace(QPoint panelPlace) const
+{
+    const QWidget *parent = parentWidget();
+    if (!parent)
+        return panelPlace;
+    QPoint offset;
+    if (OnPicturePanel()) {
+        const auto *image = static_cast<const TBoardImage *>(parent);
+        offset = QPoint(image->DesignLeft(), image->DesignTop()) - panelPlace;
+    }
+    if (!FRadioPanel)
+        offset = QPoint(0, -(parent->height() + PanelLessGapBelowPicture));
+    return parent->pos() - offset;
+}
+
+void TBoardHighlight::BindPopupButtons()
+{
+    connect(FPopup->PreviousButton(), &QPushButton::clicked, this,
+            [this] { PreviousClick(FPopup->PreviousButton()); });
+    connect(FPopup->NextButton(), &QPushButton::clicked, this,
+            [this] { NextClick(FPopup->NextButton()); });
+    connect(FPopup->DoneButton(), &QPushButton::clicked, this,
+            [this] { DoneClick(FPopup->DoneButton()); });
+}
+
+void TBoardHighlight::FocusPopupControl()
+{
+    if (FRadioPanel)
+        FRadioPanel->setFocus();
+    else
+        FPopup->DoneButton()->setFocus();
+}
+
+// ------------------------------------------------------ titles and panel
+
+void TBoardHighlight::SetTitle(const QString &value)
+{
+    if (value == FTitle)
+        return;
+    FTitle = value;
+    FDisplayTitle = THighlightTitles::StripAmpersands(value);
+    FIdentTitle = THighlightTitles::TitleToIdent(value);
+}
+
+void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
+{
+    if (value == FRadioPanel)
+        return;
+    if (value && parentWidget()) {
+        for (const QObject *child : parentWidget()->children()) {
+            if (child == this || !IsExactly(child, typeid(TBoardHighlight)))
+                continue;
+            const auto *other = static_cast<const TBoardHighlight *>(child);
+            // One panel belongs to one highlight and its twins. Only a form
+            // designer would report the refusal; at run time it is silent.
+            if (other->FRadioPanel == value && !IsTwinOf(other))
+                return;
+        }
+    }
+    FRadioPanel = value;
+}
+
+void TBoardHighlight::LinkRadioPanel(TRadioPanel *value)
+{
+    if (value != FRadioPanel)
+        FRadioPanel = value;
+}
+
+// ------------------------------------------------------------------- menu
+
+void TBoardHighlight::AddToMenu()
+{
+    if (!FBoardMenu)
+        return;
+    QMenu *typeMenu = THighlightMenus::TypeMenu(FBoardMenu, FHighlightType);
+    if (typeMenu && THighlightMenus::FindEntry(typeMenu, FTitle))
+        return;
+    if (!typeMenu)
+        typeMenu = THighlightMenus::InsertTypeMenu(FBoardMenu, FHighlightType);
+    if (FTitle.isEmpty())
+        return;
+    FMenuEntry = MakeMenuEntry(THighlightMenus::Owner(FBoardMenu), typeMenu);
+}
+
+QAction *TBoardHighlight::MakeMenuEntry(QObject *owner, QMenu *typeMenu)
+{
+    // A title without letters leaves no identifier; a bare number is no name.
+    const QString stem = FIdentTitle.isEmpty() ? QStringLiteral("Item") : FIdentTitle;
+    auto *entry = new QAction(FTitle, owner);
+    entry->setObjectName(TComponentNames::Unique(owner, stem));
+    entry->setCheckable(true);
+    entry->setData(QVariant::fromValue<QObject *>(this));
+    connect(entry, &QAction::triggered, this, [this, entry] {
+        // The check mark shows a pinned popup and only this code sets it:
+        // undo the toggle Qt makes before it reports the choice.
+        entry->setChecked(!entry->isChecked());
+        MenuItemClick(entry);
+    });
+    typeMenu->addAction(entry);
+    return entry;
+}
+
+void TBoardHighlight::SetMenuCheck(bool value)
+{
+    if (!FBoardMenu)
+        return;
+    if (QAction *entry = THighlightMenus::FindEntry(FBoardMenu, FHighlightType, FTitle))
+        entry->setChecked(value);
+}
+
+void TBoardHighlight::MenuItemClick(QObject *sender)
+{
+    const bool checkedEntry = IsExactly(sender, typeid(QAction))
+        && static_cast<QAction *>(sender)->isChecked();
+    if (checkedEntry) {
+        if (FPopup) {
+            FPopup->close();
+            return;
+        }
+        ForEachTwin(false, [sender](TBoardHighlight *twin) {
+            if (twin->FPopup)
+                twin->MenuItemClick(sender);
+        });
+        return;
+    }
+    MouseEnter(false);
+    Pin();
+    MouseLeave(false);
+}
+
+void TBoardHighlight::PreviousClick(QObject *)
+{
+    Navigate(-1);
+}
+
+void TBoardHighlight::NextClick(QObject *)
+{
+    Navigate(+1);
+}
+
+void TBoardHighlight::Navigate(int step)
+{
+    if (!FBoardMenu)
+        return;
+    QAction *target = THighlightMenus::Neighbour(FBoardMenu, FHighlightType, FTitle, step);
+    if (!target)
+        return;
+    if (FPopup)
+        FPopup->close();
+    // The entry's handler is the highlight that made it; a host's own entry
+    // has none. Passing this highlight, not the entry, always opens it.
+    if (auto *owner = qobject_cast<TBoardHighlight *>(target->data().value<QObject *>()))
+        owner->MenuItemClick(this);
+}
+
+void TBoardHighlight::DoneClick(QObject *)
+{
+    if (FPopup)
+        FPopup->close();
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "tcolor.h"
+#include "thighlightlooks.h"
+#include "thighlighttypes.h"
+#include "tpopupform.h"
+#include "tradiopanel.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QMenu;
+
+// The translucent ring laid over one connector or jumper block of the board
+// photograph, as a child of the picture panel. Hovering it opens a popup
+// window with its option panel; clicking it, or moving into the popup, pins
+// that popup. It lists itself in the main menu under its type's menu.
+//
+// Twins: highlights on the same picture panel with an equal title and type
+// act as one (one popup, one menu entry, lit, pinned and closed together).
+//
+// There is no form designer for these components, so every operation takes
+// its run-time path: the looks are built once at the first paint.
+class TBoardHighlight : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_PROPERTY(bool CreatePopup MEMBER CreatePopup)
+public:
+    using TNotifyEvent = std::function<void(QObject *sender)>;
+
+    explicit TBoardHighlight(QWidget *parent = nullptr);
+    ~TBoardHighlight() override;
+
+    // Appearance.
+    THighlightType HighlightType() const { return FHighlightType; }
+    void SetHighlightType(THighlightType value);
+    TColor TintColor() const { return FTintColor; }
+    float NormalBlend() const { return FNormalBlend; }
+    float HoverBlend() const { return FHoverBlend; }
+    float BrightBlend() const { return FBrightBlend; }
+    bool Prepared() const { return FPrepared; }
+    const THighlightLooks &Looks() const { return FLooks; }
+    // The look a paint copies now.
+    const QImage &CurrentLook() const;
+
+    // Titles, option panel and main menu.
+    const QString &Title() const { return FTitle; }
+    void SetTitle(const QString &value);
+    const QString &DisplayTitle() const { return FDisplayTitle; }
+    const QString &IdentTitle() const { return FIdentTitle; }
+    TRadioPanel *RadioPanel() const { return FRadioPanel; }
+    // Refused silently when another highlight, not a twin, has the panel.
+    void SetRadioPanel(TRadioPanel *value);
+    void LinkRadioPanel(TRadioPanel *value);
+    QMenuBar *BoardMenu() const { return FBoardMenu; }
+    void AddToMenu();
+    void SetMenuCheck(bool value);
+    void MenuItemClick(QObject *sender);
+    void PreviousClick(QObject *sender);
+    void NextClick(QObject *sender);
+    void DoneClick(QObject *sender);
+
+    // Hover, click and the popup window.
+    bool CreatePopup = true;
+    TNotifyEvent OnClick;
+    TPopupForm *Popup() const { return FPopup; }
+    bool Hovered() const { return FHovered; }
+    bool Pinned() const { return FPinned; }
+    bool PopupActive() const { return FPopupActive; }
+    // `relayed` is set when a twin passes its own notification on.
+    void MouseEnter(bool relayed);
+    void MouseLeave(bool relayed);
+    void Click();
+    void Pin();
+    void PinAndFocus();
+    void ShowPopup();
+    void SetPopupActive(bool value, bool relay);
+    void Unhover();
+    void PopupClose();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void Paint();
+    void Prepare();
+    void BuildBitmaps();
+
+    bool OnPicturePanel() const;
+    bool IsTwinOf(const TBoardHighlight *other) const;
+    void ForEachTwin(bool includeSelf, const std::function<void(TBoardHighlight *)> &step);
+    bool FormServesTitle() const;
+    void CreatePopupForm();
+    void MovePanelIntoPopup(int memoHeight);
+    QPoint PopupPlace(QPoint panelPlace) const;
+    void BindPopupButtons();
+    void FocusPopupControl();
+    bool CursorInPopup() const;
+    QAction *MakeMenuEntry(QObject *owner, QMenu *typeMenu);
+    void Navigate(int step);
+
+    // Looks and type.
+    THighlightLooks FLooks;
+    float FNormalBlend = 0;
+    float FBrightBlend = 0;
+    float FHoverBlend = 0;
+    TColor FTintColor = 0;
+    THighlightType FHighlightType = htOptions;
+    // State of hover and popup.
+    bool FHovered = false;
+    QPointer<TPopupForm> FPopup;
+    // Titles and menu.
+    QString FTitle;
+    QString FDisplayTitle;
+    QString FIdentTitle;
+    QPointer<QMenuBar> FBoardMenu;
+    QPointer<QAction> FMenuEntry; // the entry this highlight made, if any
+    bool FPrepared = false;
+    bool FPinned = false;
+    QPointer<TRadioPanel> FRadioPanel;
+    bool FPopupActive = false;
+    bool FLeftPressed = false;
+};

@@ -1,0 +1,48 @@
+#include "thighlightbackdrop.h"
+
+#include "tboardhighlight.h"
+#include "tboardimage.h"
+
+#include <QPainter>
+#include <typeinfo>
+
+QImage THighlightBackdrop::Render(const TBoardHighlight *highlight)
+{
+    QImage image(highlight->size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const QWidget *parent = highlight->parentWidget();
+    image.fill(BackgroundUnder(parent, highlight));
+    if (!parent)
+        return image;
+    QPainter painter(&image);
+    painter.translate(-highlight->pos());
+    if (typeid(*parent) == typeid(TBoardImage))
+        static_cast<const TBoardImage *>(parent)->DrawPicture(painter);
+    DrawLowerHighlights(painter, highlight);
+    return image;
+}
+
+// Where a widget does not fill its background, what shows is the background
+// of the nearest ancestor that does (or of the window).
+QColor THighlightBackdrop::BackgroundUnder(const QWidget *parent, const QWidget *control)
+{
+    for (const QWidget *w = parent; w; w = w->parentWidget())
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    return control->palette().color(QPalette::Window);
+}
+
+void THighlightBackdrop::DrawLowerHighlights(QPainter &painter, const TBoardHighlight *highlight)
+{
+    for (const QObject *child : highlight->parentWidget()->children()) {
+        if (child == highlight)
+            return; // the rest lies above it
+        if (!child || typeid(*child) != typeid(TBoardHighlight))
+            continue;
+        const auto *lower = static_cast<const TBoardHighlight *>(child);
+        if (lower->isVisibleTo(highlight->parentWidget()) && lower->Prepared()
+            && lower->geometry().intersects(highlight->geometry()))
+            painter.drawImage(lower->pos(), lower->CurrentLook());
+    }
+}

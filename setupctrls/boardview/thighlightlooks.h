@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tcolor.h"
+
+#include <QImage>
+
+// The three looks of a highlight, computed once from the picture under it:
+// a soft ring in the tint colour over that picture, at three strengths, the
+// strongest with a white core. Painting is then a plain copy of one look.
+class THighlightLooks {
+public:
+    // Builds the normal, bright and hover looks from `under`, the picture as
+    // the user sees it at the highlight's place, in that order.
+    void BuildBitmaps(const QImage &under, TColor tint, float normalBlend,
+                      float brightBlend, float hoverBlend);
+
+    bool IsEmpty() const { return FNormalBitmap.isNull(); }
+    const QImage &NormalBitmap() const { return FNormalBitmap; }
+    const QImage &BrightBitmap() const { return FBrightBitmap; }
+    const QImage &HoverBitmap() const { return FHoverBitmap; }
+    // Bright while the popup is open and active, hover while either holds.
+    const QImage &Look(bool hovered, bool popupActive) const;
+
+    // Blends an elliptical ring filling (0, 0)-(maxX, maxY) into `image`,
+    // an RGB32 image, in place. Below 2 pixels in either direction no ring
+    // fits and the image stays as it is.
+    static void TintRing(QImage &image, int maxX, int maxY, float strength,
+                         TColor tint, bool bright);
+
+private:
+    static float RingWeight(float d);
+    static QRgb Blend(QRgb pixel, float keep, float weight, TColor tint);
+
+    QImage FNormalBitmap;
+    QImage FBrightBitmap;
+    QImage FHoverBitmap;
+};

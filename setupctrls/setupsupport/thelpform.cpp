@@ -1,0 +1,133 @@
+#include "thelpform.h"
+
+#include "tanchors.h"
+#include "tapplication.h"
+#include "tboardimage.h"
+#include "tformfitter.h"
+#include "tformgeometry.h"
+#include "trtfreader.h"
+#include "tscreen.h"
+#include "tstarttourevent.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int TextWidth = 305;
+constexpr int ButtonWidth = 173;
+constexpr int BottomMargin = 8;
+const QColor TextBackground(0xDD, 0xDD, 0xDD);
+
+// The first direct child control of the main window that is a picture panel
+// of any kind.
+TBoardImage *FirstBoardImage()
+{
+    QWidget *mainForm = TApplication::Instance()->MainForm();
+    if (!mainForm)
+        return nullptr;
+    const QWidget *clientArea = TFormGeometry::ClientAreaOf(mainForm);
+    for (QObject *child : clientArea->children())
+        if (auto *boardImage = qobject_cast<TBoardImage *>(child))
+            return boardImage;
+    return nullptr;
+}
+
+} // namespace
+
+THelpForm::THelpForm(QWidget *owner)
+    : TSupportForm(owner)
+{
+    setObjectName("HelpForm");
+    setWindowTitle("Instructions for Settings utility");
+    CreateControls();
+    LayOut();
+    resize(ScaledClientSize(size(), TScreen::Size()));
+}
+
+void THelpForm::CreateControls()
+{
+    HelpLabel = new QLabel("How to use this program", this);
+    HelpLabel->setObjectName("HelpLabel");
+    HelpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    HelpLabel->setFont(QFont("Verdana", 12, QFont::Bold));
+
+    HelpRich = new QTextEdit(this);
+    HelpRich->setObjectName("HelpRich");
+    HelpRich->setGeometry(0, 24, TextWidth, 73);
+    HelpRich->setReadOnly(true);
+    HelpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = HelpRich->palette();
+    palette.setColor(QPalette::Base, TextBackground);
+    HelpRich->setPalette(palette);
+
+    StartButton = CreateButton("StartButton", "Start", QRect(0, 105, ButtonWidth, 25));
+    StartButton->setDefault(true);
+    SetCancelButton(StartButton);
+    setTabOrder(StartButton, HelpRich);
+    StartButton->setFocus();
+    connect(StartButton, &QPushButton::clicked, this,
+            [this] { TApplication::Guard([this] { StartButtonClick(StartButton); }); });
+}
+
+void THelpForm::LayOut()
+{
+    resize(TextWidth, height());
+    TAnchors::AlignTop(HelpLabel);
+    TFormFitter::FitToControls(this);
+    resize(width(), height() + BottomMargin);
+    TAnchors::Set(HelpRich, akLeft | akTop | akRight | akBottom);
+    StartButton->move((width() - StartButton->width()) / 2, StartButton->y());
+    TAnchors::Set(StartButton, akBottom);
+}
+
+QSize THelpForm::ScaledClientSize(QSize clientSize, QSize screenSize)
+{
+    const double factor = std::max(1.0, std::min(screenSize.height() / 450.0,
+                                                 screenSize.width() / 800.0));
+    // nearbyint rounds in the default mode, which sends a tie to the even
+    // integer.
+    return QSize(int(std::nearbyint(clientSize.width() * factor)),
+                 int(std::nearbyint(clientSize.height() * factor)));
+}
+
+void THelpForm::SetHelpText(const QString &rtf)
+{
+    TRtfReader::Read(rtf, HelpRich->document());
+}
+
+void THelpForm::StartButtonClick(QObject *)
+{
+    hide();
+    if (TBoardImage *boardImage = FirstBoardImage()) {
+        TStartTourEvent startTour(0, 0);
+        QCoreApplication::sendEvent(boardImage, &startTour);
+    }
+}
+
+void THelpForm::showEvent(QShowEvent *event)
+{
+    // Centred over the main window the first time; afterwards the window
+    // comes back where the user left it.
+    if (!FPlaced) {
+        FPlaced = true;
+        CenterOverMainForm();
+    }
+    TSupportForm::showEvent(event);
+}
+
+void THelpForm::CenterOverMainForm()
+{
+    const QWidget *mainForm = TApplication::Instance()->MainForm();
+    if (!mainForm)
+        return;
+    const QSize mainSize = TFormGeometry::OuterSize(mainForm);
+    const QSize ownSize = TFormGeometry::OuterSize(this);
+    const QPoint mainPos = TFormGeometry::OuterPos(mainForm);
+    TFormGeometry::SetOuterPos(this, mainPos + QPoint((mainSize.width() - ownSize.width()) / 2,
+                                                      (mainSize.height() - ownSize.height()) / 2));
+}

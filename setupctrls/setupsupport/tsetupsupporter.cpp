@@ -1,0 +1,333 @@
+#include "tsetupsupporter.h"
+
+#include "tanchors.h"
+#include "tapplication.h"
+#include "tdriverbinding.h"
+#include "tformgeometry.h"
+#include "thelpform.h"
+#include "thelptext.h"
+#include "tmessagebox.h"
+#include "tpciform.h"
+#include "ttechform.h"
+#include "ttimerwindow.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <stdexcept>
+
+namespace {
+
+const QString NotAssignedText = "Error: calibration begun, but OnGetCalibString isn't assigned.";
+const QString NotAssignedCaption = "OnGetCalibString Not Assigned";
+const QString TotalFailureText = "Total A/D failure. The card may not be installed, or it may be "
+                                 "installed at a different base address.";
+const QString TotalFailureCaption = "Total A/D failure";
+
+// The control a host variable holds at this moment, if any.
+template <typename T>
+T *Control(T **variable)
+{
+    return variable ? *variable : nullptr;
+}
+
+QMenu *FileMenuOf(QWidget *mainForm)
+{
+    auto *window = qobject_cast<QMainWindow *>(mainForm);
+    auto *bar = window ? qobject_cast<QMenuBar *>(window->menuWidget()) : nullptr;
+    if (!bar)
+        return nullptr;
+    for (QAction *item : bar->actions())
+        if (item->text() == "&File")
+            return item->menu();
+    return nullptr;
+}
+
+} // namespace
+
+TSetupSupporter::TSetupSupporter(QObject *owner)
+    : QObject(owner),
+      FTimerWindow(new TTimerWindow([this](QEvent *message) { return TimerWndProc(message); }, this))
+{
+}
+
+TSetupSupporter::~TSetupSupporter()
+{
+    FCalibrating = false;
+    FTimerWindow->Stop();
+    delete FTimerWindow;
+}
+
+void TSetupSupporter::SetOnBeginCalib(TNotifyEvent handler)
+{
+    FOnBeginCalib = std::move(handler);
+    UpdateTimer();
+}
+
+QString TSetupSupporter::CardName() const
+{
+    return UseCardNameB ? CardNameB : CardNameA;
+}
+
+void TSetupSupporter::ApplicationIdle(TApplication *sender, bool &)
+{
+    sender->SetOnIdle({});
+    BuildWindows();
+}
+
+void TSetupSupporter::BuildWindows()
+{
+    // No form designer hosts these components, so there is no design mode
+    // in which nothing would be built.
+    QWidget *mainForm = TApplication::Instance()->MainForm();
+    if (!mainForm)
+        throw std::logic_error("The setup supporter needs the application's main window");
+    const QString cardName = CardName();
+    BuildHeaderLabel(mainForm);
+    BuildHelpForm(mainForm, cardName);
+    BuildTechForm(mainForm);
+    const bool cardsFound = OnGetCardString ? BuildPCIForm(mainForm, cardName) : true;
+    SetTitle(cardsFound, cardName);
+    FHelpPending = true;
+    UpdateTimer();
+}
+
+void TSetupSupporter::BuildHeaderLabel(QWidget *mainForm)
+{
+    auto *label = new QLabel(TFormGeometry::ClientAreaOf(mainForm));
+    label->setObjectName("HeaderLabel");
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(QFont("Tahoma", 18, QFont::Bold));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    TAnchors::AlignTop(label);
+    label->show();
+    FHeaderLabel = label;
+}
+
+void TSetupSupporter::BuildHelpForm(QWidget *mainForm, const QString &cardName)
+{
+    FHelpForm = new THelpForm(mainForm);
+    FHelpForm->SetHelpText(THelpText::Rtf({CompanyName, cardName, bSeries, MultiPort,
+                                           static_cast<bool>(OnGetCardString)}));
+}
+
+void TSetupSupporter::BuildTechForm(QWidget *mainForm)
+{
+    FTechForm = new TTechForm(mainForm);
+    FTechForm->SetSupportText(TTechForm::SupportText(CompanyName, CallHow));
+    ConnectCloseButton(FTechForm->CloseButton);
+}
+
+bool TSetupSupporter::BuildPCIForm(QWidget *mainForm, const QString &cardName)
+{
+    AddDisplayPCICommand(mainForm, cardName);
+    FPCIForm = new TPCIForm(mainForm);
+    FPCIForm->setWindowTitle(cardName + " Cards installed");
+    ConnectCloseButton(FPCIForm->CloseButton);
+    FPCIForm->ShowForm();
+    return ListCards();
+}
+
+void TSetupSupporter::AddDisplayPCICommand(QWidget *mainForm, const QString &cardName)
+{
+    QMenu *fileMenu = FileMenuOf(mainForm);
+    if (!fileMenu)
+        return;
+    auto *command = new QAction("Display " + cardName + " Cards Installed", fileMenu);
+    command->setObjectName("DisplayPCI");
+    connect(command, &QAction::triggered, this,
+            [this, command] { TApplication::Guard([&] { DisplayPCIClick(command); }); });
+    fileMenu->insertAction(fileMenu->actions().value(0), command);
+}
+
+bool TSetupSupporter::ListCards()
+{
+    TDriverBinding::LoadDriverLibrary();
+    const TDriverBinding::TGetNumCards getNumCards = TDriverBinding::GetNumCards();
+    const int count = getNumCards ? getNumCards() : 0;
+    if (count <= 0)
+        return false;
+    QPlainTextEdit *memo = FPCIForm->PCIMemo;
+    memo->clear();
+    bool cardsFound = false;
+    for (int cardIndex = 0; cardIndex < count; ++cardIndex) {
+        const QString text = OnGetCardString(this, cardIndex);
+        if (text.isEmpty())
+            continue;
+        memo->appendPlainText(text);
+        cardsFound = true;
+    }
+    return cardsFound;
+}
+
+void TSetupSupporter::SetTitle(bool cardsFound, const QString &cardName)
+{
+    if (cardsFound) {
+        FHeaderLabel->setText(cardName + (bSeries ? " Series" : "") + " Settings Program");
+    } else {
+        FPCIForm->PCIMemo->setPlainText("No Card Found");
+        FHeaderLabel->setText("No " + cardName + (bSeries ? " Series Card" : "") + " Found");
+    }
+    TAnchors::AlignTop(FHeaderLabel); // as high as its text
+}
+
+void TSetupSupporter::ConnectCloseButton(QAbstractButton *button)
+{
+    connect(button, &QAbstractButton::clicked, this,
+            [this, button] { TApplication::Guard([&] { CloseButtonClick(button); }); });
+}
+
+void TSetupSupporter::UpdateTimer()
+{
+    FTimerWindow->Stop();
+    if ((FCalibrating || FHelpPending) && !FTimerWindow->Start(TimerPeriodMs))
+        throw std::runtime_error("Not enough timers available");
+}
+
+bool TSetupSupporter::TimerRunning() const
+{
+    return FTimerWindow->Running();
+}
+
+bool TSetupSupporter::TimerWndProc(QEvent *message)
+{
+    if (message->type() != QEvent::Timer)
+        return false;
+    TApplication::Guard([this] { TimerTick(); });
+    return true;
+}
+
+void TSetupSupporter::TimerTick()
+{
+    if (!FHelpPending) {
+        CalibrationPass();
+        return;
+    }
+    if (FHelpForm)
+        FHelpForm->ShowForm();
+    FHelpPending = false;
+    UpdateTimer();
+}
+
+void TSetupSupporter::CloseButtonClick(QObject *sender)
+{
+    auto *control = qobject_cast<QWidget *>(sender);
+    if (!control)
+        throw std::invalid_argument("Invalid class typecast");
+    if (QWidget *window = control->parentWidget())
+        window->hide();
+}
+
+void TSetupSupporter::DisplayPCIClick(QObject *)
+{
+    if (FPCIForm)
+        FPCIForm->ShowForm();
+}
+
+int TSetupSupporter::AddCalibEntry(QListWidget **readout, QAbstractButton **button, QWidget **hideControl)
+{
+    if (FCalibEntries.size() >= MaxCalibEntries)
+        throw std::length_error("No more than 256 calibration entries can be registered");
+    FCalibEntries.append({readout, button, hideControl});
+    return int(FCalibEntries.size()) - 1;
+}
+
+void TSetupSupporter::SetCalibrating(bool value)
+{
+    if (value == FCalibrating)
+        return;
+    FCalibrating = value;
+    UpdateTimer();
+}
+
+void TSetupSupporter::StopCalibration(QObject *)
+{
+    if (ChangeButtons)
+        GiveButtonsBack();
+    SetCalibrating(false);
+}
+
+void TSetupSupporter::GiveButtonsBack()
+{
+    for (const TCalibEntry &entry : FCalibEntries) {
+        QAbstractButton *button = Control(entry.Button);
+        if (!button)
+            continue;
+        // The button gets this one click handler instead of whatever it had.
+        disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+        if (const TNotifyEvent handler = OnStartButtonClick)
+            connect(button, &QAbstractButton::clicked, button,
+                    [button, handler] { TApplication::Guard([&] { handler(button); }); });
+        button->setText("Start");
+    }
+}
+
+void TSetupSupporter::WriteChannelLine(quint8 channel, const QString &text)
+{
+    const QString line = "Channel " + QString::number(channel) + '\t' + text;
+    for (const TCalibEntry &entry : FCalibEntries) {
+        QListWidget *readout = Control(entry.Readout);
+        if (!readout)
+            continue;
+        // A read-out shorter than the channel count grows to take the line.
+        while (readout->count() <= channel)
+            readout->addItem(QString());
+        readout->item(channel)->setText(line);
+    }
+}
+
+void TSetupSupporter::CalibrationPass()
+{
+    if (const TNotifyEvent beginCalib = FOnBeginCalib)
+        beginCalib(this);
+    if (!OnGetCalibString) {
+        SetCalibrating(false);
+        ReportNotAssigned();
+        StopCalibration(this);
+        return;
+    }
+    HideEntryControls();
+    if (!ReadChannels())
+        return;
+    SetCalibrating(false);
+    ReportTotalFailure();
+}
+
+void TSetupSupporter::HideEntryControls()
+{
+    for (const TCalibEntry &entry : FCalibEntries)
+        if (QWidget *control = Control(entry.HideControl))
+            control->hide();
+}
+
+bool TSetupSupporter::ReadChannels()
+{
+    const TCalibEvent getCalibString = OnGetCalibString;
+    bool itsAllBad = true;
+    for (int channel = 0; channel < Channels; ++channel)
+        WriteChannelLine(quint8(channel), getCalibString(this, quint8(channel), itsAllBad));
+    return itsAllBad;
+}
+
+void TSetupSupporter::ReportNotAssigned()
+{
+    TMessageBox::Show(NotAssignedText, NotAssignedCaption,
+                      MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
+}
+
+void TSetupSupporter::ReportTotalFailure()
+{
+    const int answer = TMessageBox::Show(TotalFailureText, TotalFailureCaption,
+                                         MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2
+                                             | MB_SETFOREGROUND | MB_TOPMOST);
+    if (answer == IDRETRY)
+        SetCalibrating(true);
+    else
+        StopCalibration(this);
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "tcalibentry.h"
+#include "thelpform.h"
+#include "tpciform.h"
+#include "ttechform.h"
+
+#include <QLabel>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class TApplication;
+class TTimerWindow;
+
+// The non-visual component that gives a settings program its standard
+// frame: the title line across the main window, the help window that opens
+// by itself shortly after start, the technical-support window and, when the
+// host supplies card texts, the installed-cards window with its menu
+// command. Its 100 ms timer serves the first showing of the help window and
+// the calibration cycle, in which the host reads a card's channels into the
+// read-out lists of the registered calibration entries.
+//
+// The windows and the label belong to the main window, which destroys them
+// with itself. Nothing is built before the first idle moment: the host hooks
+// the application's idle event to ApplicationIdle.
+class TSetupSupporter : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString CompanyName MEMBER CompanyName)
+    Q_PROPERTY(QString CardNameA MEMBER CardNameA)
+    Q_PROPERTY(QString CardNameB MEMBER CardNameB)
+    Q_PROPERTY(bool UseCardNameB MEMBER UseCardNameB)
+    Q_PROPERTY(QString CallHow MEMBER CallHow)
+    Q_PROPERTY(bool MultiPort MEMBER MultiPort)
+    Q_PROPERTY(quint8 Channels MEMBER Channels)
+    Q_PROPERTY(bool ChangeButtons MEMBER ChangeButtons)
+    Q_PROPERTY(bool bSeries MEMBER bSeries)
+public:
+    using TNotifyEvent = std::function<void(QObject *sender)>;
+    using TPCIEvent = std::function<QString(QObject *sender, int cardIndex)>;
+    using TCalibEvent = std::function<QString(QObject *sender, quint8 channel, bool &itsAllBad)>;
+
+    static constexpr int MaxCalibEntries = 256;
+    static constexpr int TimerPeriodMs = 100;
+
+    explicit TSetupSupporter(QObject *owner = nullptr);
+    ~TSetupSupporter() override;
+
+    QString CompanyName;
+    QString CardNameA;
+    QString CardNameB;
+    bool UseCardNameB = false;
+    QString CallHow;
+    bool MultiPort = false;
+    quint8 Channels = 8;
+    bool ChangeButtons = true;
+    bool bSeries = true;
+
+    const TNotifyEvent &OnBeginCalib() const { return FOnBeginCalib; }
+    void SetOnBeginCalib(TNotifyEvent handler);
+    TPCIEvent OnGetCardString;
+    TCalibEvent OnGetCalibString;
+    // Kept for the host; the supporter never calls it.
+    TNotifyEvent OnStopButtonClick;
+    TNotifyEvent OnStartButtonClick;
+
+    // CardNameB when UseCardNameB is set, else CardNameA.
+    QString CardName() const;
+
+    // The handler of the application's idle event: runs once, then builds
+    // the windows.
+    void ApplicationIdle(TApplication *sender, bool &done);
+    void BuildWindows();
+
+    void UpdateTimer();
+    bool TimerWndProc(QEvent *message);
+    void TimerTick();
+
+    void CloseButtonClick(QObject *sender);
+    void DisplayPCIClick(QObject *sender);
+
+    // Calibration: the host registers its entries, then starts a cycle with
+    // SetCalibrating(true). Throws std::length_error beyond MaxCalibEntries.
+    int AddCalibEntry(QListWidget **readout, QAbstractButton **button, QWidget **hideControl);
+    bool Calibrating() const { return FCalibrating; }
+    void SetCalibrating(bool value);
+    void StopCalibration(QObject *sender);
+    void WriteChannelLine(quint8 channel, const QString &text);
+
+    QLabel *HeaderLabel() const { return FHeaderLabel; }
+    THelpForm *HelpForm() const { return FHelpForm; }
+    TTechForm *TechForm() const { return FTechForm; }
+    TPCIForm *PCIForm() const { return FPCIForm; }
+    bool HelpPending() const { return FHelpPending; }
+    bool TimerRunning() const;
+
+private:
+    void BuildHeaderLabel(QWidget *mainForm);
+    void BuildHelpForm(QWidget *mainForm, const QString &cardName);
+    void BuildTechForm(QWidget *mainForm);
+    bool BuildPCIForm(QWidget *mainForm, const QString &cardName);
+    void AddDisplayPCICommand(QWidget *mainForm, const QString &cardName);
+    bool ListCards();
+    void SetTitle(bool cardsFound, const QString &cardName);
+    void ConnectCloseButton(QAbstractButton *button);
+
+    void CalibrationPass();
+    void HideEntryControls();
+    bool ReadChannels();
+    void ReportNotAssigned();
+    void ReportTotalFailure();
+    void GiveButtonsBack();
+
+    bool FHelpPending = false;
+    bool FCalibrating = false;
+    TTimerWindow *FTimerWindow = nullptr;
+    TNotifyEvent FOnBeginCalib;
+    QPointer<QLabel> FHeaderLabel;
+    QPointer<TPCIForm> FPCIForm;
+    QPointer<THelpForm> FHelpForm;
+    QPointer<TTechForm> FTechForm;
+    QList<TCalibEntry> FCalibEntries;
+};

@@ -1,0 +1,41 @@
+#include "ttechform.h"
+
+#include "tanchors.h"
+#include "tformfitter.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TTechForm::TTechForm(QWidget *owner)
+    : TSupportForm(owner)
+{
+    setObjectName("TechForm");
+    setWindowTitle("Technical Support");
+    TechMemo = CreateMemo("TechMemo", QRect(8, 8, 305, 89));
+    CloseButton = CreateButton("CloseButton", "Close", QRect(165, 105, 73, 25));
+    SetCancelButton(CloseButton);
+    setTabOrder(CloseButton, TechMemo);
+    CloseButton->setFocus();
+
+    TFormFitter::FitToControls(this);
+    TAnchors::Set(TechMemo, akLeft | akTop | akRight | akBottom);
+    CloseButton->move((width() - CloseButton->width()) / 2, CloseButton->y());
+    TAnchors::Set(CloseButton, akBottom);
+}
+
+QString TTechForm::SupportText(const QString &companyName, const QString &callHow)
+{
+    return "There are several ways to get technical support. First and fastest is to skim the relevant "
+           "sections of the manual. However, some questions require personal assistance, and "
+        + companyName + " stands ready to provide that help. You can call us " + callHow
+        + " for any of your product questions.\r\n\r\n"
+          "In order to provide the best and fastest support possible, we ask that you be at your "
+          "computer when you call, and have the "
+        + companyName + " product manual and Software Master CD at hand.";
+}
+
+void TTechForm::SetSupportText(const QString &text)
+{
+    // The memo holds lines; a CR LF pair ends one.
+    TechMemo->setPlainText(QString(text).replace("\r\n", "\n"));
+}

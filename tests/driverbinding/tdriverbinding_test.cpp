@@ -1,0 +1,138 @@
+#include "tdriverbinding.h"
+#include "tpciform.h"
+#include "tsetupsupporter.h"
+#include "../setupctrls/ttestmainform.h"
+
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <algorithm>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+// Every dlopen of the process passes through here, so the tests see how often
+// and by which name the binding asked the loader for the driver library.
+namespace {
+QStringList DriverLoadRequests;
+}
+
+extern "C" void *dlopen(const char *file, int mode) noexcept
+{
+    using TDlopen = void *(*)(const char *, int);
+    static const auto systemDlopen = reinterpret_cast<TDlopen>(dlsym(RTLD_NEXT, "dlopen"));
+    if (file && QByteArray(file).endsWith("BVKWDM.dll"))
+        DriverLoadRequests.append(QString::fromUtf8(file));
+    return systemDlopen(file, mode);
+}
+
+namespace {
+
+// Each suite runs in its own process with the environment CTest gives its
+// scenario; run anywhere else it would test the wrong thing, so it skips.
+class TDriverScenario : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char *suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+        if (qgetenv("DRIVER_SCENARIO") != suite)
+            GTEST_SKIP() << "runs only as the CTest scenario " << suite;
+    }
+
+    // Builds the supporter's windows for a host that lists `cardTexts`.
+    void BuildWithCards(const QStringList &cardTexts, bool series)
+    {
+        qputenv("FAKE_BVKWDM_CARDS", QByteArray::number(cardTexts.size()));
+        Supporter.CardNameA = "KORVA-9";
+        Supporter.bSeries = series;
+        Supporter.OnGetCardString = [this, cardTexts](QObject *, int cardIndex) {
+            AskedCards.append(cardIndex);
+            return cardTexts.value(cardIndex);
+        };
+        Supporter.BuildWindows();
+    }
+
+    QString CardList() const { return Supporter.PCIForm()->PCIMemo->toPlainText(); }
+    QString Title() const { return Supporter.HeaderLabel()->text(); }
+
+    TTestMainForm MainForm;
+    TSetupSupporter Supporter{&MainForm};
+    QList<int> AskedCards;
+};
+
+using NoLibrary = TDriverScenario;
+using CompleteLibrary = TDriverScenario;
+using IncompleteLibrary = TDriverScenario;
+using PlantedLibrary = TDriverScenario;
+
+TEST_F(NoLibrary, HostWithCardTextsStartsAndSaysNoCardWasFound)
+{
+    BuildWithCards({"KORVA-9 at 0x300"}, true);
+    EXPECT_FALSE(TDriverBinding::DriverLoaded());
+    EXPECT_EQ(TDriverBinding::GetNumCards(), nullptr);
+    EXPECT_TRUE(AskedCards.isEmpty());
+    EXPECT_TRUE(Supporter.PCIForm()->isVisible());
+    EXPECT_EQ(CardList(), "No Card Found");
+    EXPECT_EQ(Title(), "No KORVA-9 Series Card Found");
+    EXPECT_EQ(MainForm.FileMenu->actions().first()->text(), "Display KORVA-9 Cards Installed");
+}
+
+TEST_F(NoLibrary, TitleWithoutSeries)
+{
+    BuildWithCards({"KORVA-9 at 0x300"}, false);
+    EXPECT_EQ(Title(), "No KORVA-9 Found");
+}
+
+TEST_F(CompleteLibrary, ListsTheCardsWithTextAndLoadsOnlyOnce)
+{
+    BuildWithCards({"KORVA-9 at 0x300", "", "KORVA-9 at 0x320"}, false);
+    EXPECT_TRUE(TDriverBinding::DriverLoaded());
+    for (int index = 0; index < TDriverBinding::EntryPointCount; ++index)
+        EXPECT_NE(TDriverBinding::EntryPoint(index), nullptr) << TDriverBinding::EntryPointNames[index];
+    EXPECT_EQ(AskedCards, QList<int>({0, 1, 2}));
+    EXPECT_EQ(CardList(), "KORVA-9 at 0x300\nKORVA-9 at 0x320");
+    EXPECT_EQ(Title(), "KORVA-9 Settings Program");
+
+    TDriverBinding::LoadDriverLibrary();
+    EXPECT_EQ(DriverLoadRequests, QStringList({"BVKWDM.dll"}));
+}
+
+TEST_F(CompleteLibrary, EveryCardTextEmptyIsNoCard)
+{
+    BuildWithCards({"", ""}, true);
+    EXPECT_EQ(CardList(), "No Card Found");
+    EXPECT_EQ(Title(), "No KORVA-9 Series Card Found");
+}
+
+TEST_F(IncompleteLibrary, MissingExportLeavesItUnloadedButCardsAreStillCounted)
+{
+    BuildWithCards({"KORVA-9 at 0x300", "KORVA-9 at 0x340"}, false);
+    EXPECT_FALSE(TDriverBinding::DriverLoaded());
+    const auto &names = TDriverBinding::EntryPointNames;
+    const int missing = int(std::find_if(names.begin(), names.end(),
+                                         [](const char *name) { return qstrcmp(name, "WDGPet") == 0; })
+                            - names.begin());
+    ASSERT_LT(missing, TDriverBinding::EntryPointCount);
+    EXPECT_EQ(TDriverBinding::EntryPoint(missing), nullptr);
+    for (int index = missing + 1; index < TDriverBinding::EntryPointCount; ++index)
+        EXPECT_NE(TDriverBinding::EntryPoint(index), nullptr) << TDriverBinding::EntryPointNames[index];
+    EXPECT_EQ(AskedCards, QList<int>({0, 1}));
+    EXPECT_EQ(CardList(), "KORVA-9 at 0x300\nKORVA-9 at 0x340");
+
+    TDriverBinding::LoadDriverLibrary();
+    EXPECT_EQ(DriverLoadRequests.size(), 2) << "an incomplete binding tries again";
+    EXPECT_FALSE(TDriverBinding::DriverLoaded());
+}
+
+TEST_F(PlantedLibrary, LibraryInTheCurrentDirectoryIsNeverLoaded)
+{
+    ASSERT_EQ(chdir(PLANTED_DIRECTORY), 0);
+    qputenv("FAKE_BVKWDM_CARDS", "1");
+    TDriverBinding::LoadDriverLibrary();
+    EXPECT_EQ(DriverLoadRequests, QStringList({"BVKWDM.dll"}));
+    EXPECT_FALSE(TDriverBinding::DriverLoaded());
+    EXPECT_EQ(TDriverBinding::GetNumCards(), nullptr);
+    // The planted file is a working library: only the search kept it out.
+    EXPECT_NE(dlopen("./BVKWDM.dll", RTLD_NOW), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+#include "thighlightfixture.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+QRgb Rgb(int red, int green, int blue)
+{
+    return qRgb(red, green, blue);
+}
+
+QRgb At(const QImage &image, QPoint point)
+{
+    return image.pixel(point) | 0xFF000000u;
+}
+
+// ------------------------------------------------------------ type table
+
+struct TTypeRow {
+    THighlightType Type;
+    TColor Tint;
+    float Normal, Hover, Bright;
+};
+
+class THighlightTypeTable : public testing::TestWithParam<TTypeRow> {};
+
+TEST_P(THighlightTypeTable, TypeSetsColourAndStrengths)
+{
+    const TTypeRow row = GetParam();
+    TBoardHighlight highlight;
+    highlight.SetHighlightType(row.Type);
+    EXPECT_EQ(highlight.HighlightType(), row.Type);
+    EXPECT_EQ(highlight.TintColor(), row.Tint);
+    EXPECT_EQ(highlight.NormalBlend(), row.Normal);
+    EXPECT_EQ(highlight.HoverBlend(), row.Hover);
+    EXPECT_EQ(highlight.BrightBlend(), row.Bright);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, THighlightTypeTable,
+                         testing::Values(TTypeRow{htOptions, 0xFF0000, 0.25f, 0.5f, 1.0f},
+                                         TTypeRow{htSettings, 0x00FFFF, 0.5f, 0.75f, 1.0f},
+                                         TTypeRow{htCalibration, 0x0000FF, 0.5f, 0.75f, 1.0f}));
+
+TEST(TBoardHighlight, StartsAsA65PixelSettingsHighlight)
+{
+    TBoardHighlight highlight;
+    EXPECT_EQ(highlight.size(), QSize(65, 65));
+    EXPECT_EQ(highlight.HighlightType(), htSettings);
+    EXPECT_EQ(highlight.TintColor(), 0x00FFFFu);
+    EXPECT_TRUE(highlight.CreatePopup);
+    EXPECT_FALSE(highlight.Hovered());
+    EXPECT_FALSE(highlight.Prepared());
+    EXPECT_EQ(highlight.Popup(), nullptr);
+    EXPECT_TRUE(highlight.Looks().IsEmpty());
+}
+
+// ----------------------------------------------------------- pixel table
+
+struct TPixelRow {
+    THighlightType Type;
+    QPoint Point;
+    QRgb Normal, Hover, Bright;
+};
+
+void PrintTo(const TPixelRow &row, std::ostream *os)
+{
+    *os << "type " << int(row.Type) << " at (" << row.Point.x() << ", " << row.Point.y() << ")";
+}
+
+class THighlightPixels : public testing::TestWithParam<TPixelRow> {};
+
+// A 65 x 65 highlight over mid-grey: every look must come out exact.
+TEST_P(THighlightPixels, LooksOverMidGrey)
+{
+    const TPixelRow row = GetParam();
+    THighlightFixture board;
+    ASSERT_EQ(At(board.Image->Picture().Graphic()->Image(), {5, 5}), Rgb(128, 128, 128));
+    TBoardHighlight *highlight = board.AddHighlight("Grey", row.Type, QRect(40, 30, 65, 65));
+    board.Paint();
+    ASSERT_TRUE(highlight->Prepared());
+    const THighlightLooks &looks = highlight->Looks();
+    EXPECT_EQ(At(looks.NormalBitmap(), row.Point), row.Normal);
+    EXPECT_EQ(At(looks.HoverBitmap(), row.Point), row.Hover);
+    EXPECT_EQ(At(looks.BrightBitmap(), row.Point), row.Bright);
+}
+
+const QRgb Grey = qRgb(128, 128, 128);
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, THighlightPixels,
+    testing::Values(
+        TPixelRow{htSettings, {0, 0}, Grey, Grey, Grey},
+        TPixelRow{htSettings, {64, 32}, Grey, Grey, Grey},
+        TPixelRow{htSettings, {32, 32}, Rgb(138, 138, 118), Rgb(143, 143, 113), Rgb(148, 148, 108)},
+        TPixelRow{htSettings, {56, 32}, Rgb(138, 138, 118), Rgb(143, 143, 113), Rgb(148, 148, 108)},
+        TPixelRow{htSettings, {58, 32}, Rgb(160, 160, 96), Rgb(176, 176, 80), Rgb(255, 255, 0)},
+        TPixelRow{htSettings, {60, 32}, Rgb(192, 192, 64), Rgb(223, 223, 32), Rgb(255, 255, 255)},
+        TPixelRow{htSettings, {63, 32}, Rgb(144, 144, 112), Rgb(152, 152, 104), Rgb(192, 192, 64)}));
+
+// The hover values of the blue type are worked out by hand (strength 0.5);
+// the ring peak 191.5 must round to the even 192.
+INSTANTIATE_TEST_SUITE_P(
+    Options, THighlightPixels,
+    testing::Values(
+        TPixelRow{htOptions, {32, 32}, Rgb(123, 123, 133), Rgb(118, 118, 138), Rgb(108, 108, 148)},
+        TPixelRow{htOptions, {60, 32}, Rgb(96, 96, 160), Rgb(64, 64, 192), Rgb(255, 255, 255)}));
+
+// ------------------------------------------------------------- painting
+
+struct TLookRow {
+    bool Hovered, Active;
+    const char *Expected;
+};
+
+class THighlightLookChoice : public testing::TestWithParam<TLookRow> {};
+
+// Each paint is a copy of one look, chosen by hover and popup activation.
+TEST_P(THighlightLookChoice, PaintCopiesTheChosenLook)
+{
+    const TLookRow row = GetParam();
+    THighlightFixture board;
+    TBoardHighlight *highlight = board.AddHighlight("Look", htSettings, QRect(40, 30, 65, 45));
+    highlight->CreatePopup = false;
+    board.Paint();
+    if (row.Hovered)
+        highlight->MouseEnter(false);
+    if (row.Active)
+        highlight->SetPopupActive(true, false);
+
+    const THighlightLooks &looks = highlight->Looks();
+    const QImage &expected = QString(row.Expected) == "bright" ? looks.BrightBitmap()
+        : QString(row.Expected) == "hover"                     ? looks.HoverBitmap()
+                                                               : looks.NormalBitmap();
+    EXPECT_EQ(highlight->CurrentLook(), expected);
+    const QImage painted = board.Image->grab(highlight->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(painted, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, THighlightLookChoice,
+                         testing::Values(TLookRow{false, false, "normal"},
+                                         TLookRow{true, false, "hover"},
+                                         TLookRow{false, true, "hover"},
+                                         TLookRow{true, true, "bright"}));
+
+TEST(TBoardHighlight, LooksAreBuiltOnceAndKeptThroughTypeAndSizeChanges)
+{
+    THighlightFixture board;
+    TBoardHighlight *highlight = board.AddHighlight("Once", htSettings, QRect(40, 30, 65, 65));
+    board.Paint();
+    const QImage before = highlight->Looks().NormalBitmap();
+    highlight->SetHighlightType(htOptions);
+    highlight->resize(30, 30);
+    board.Paint();
+    EXPECT_EQ(highlight->TintColor(), 0xFF0000u);
+    EXPECT_EQ(highlight->Looks().NormalBitmap(), before);
+}
+
+// The looks start from what the user sees there: a highlight above another
+// tints the lower one's look where they overlap.
+TEST(TBoardHighlight, LooksIncludeLowerOverlappingHighlights)
+{
+    THighlightFixture board;
+    TBoardHighlight *lower = board.AddHighlight("Lower", htOptions, QRect(20, 20, 60, 60));
+    TBoardHighlight *upper = board.AddHighlight("Upper", htSettings, QRect(50, 40, 60, 50));
+    board.Paint();
+
+    QImage expected(upper->size(), QImage::Format_RGB32);
+    expected.fill(board.Image->Picture().Graphic()->Image().pixel(0, 0));
+    {
+        QPainter painter(&expected);
+        painter.drawImage(lower->pos() - upper->pos(), lower->Looks().NormalBitmap());
+    }
+    THighlightLooks::TintRing(expected, 59, 49, upper->NormalBlend(), upper->TintColor(), false);
+    EXPECT_EQ(upper->Looks().NormalBitmap(), expected);
+    EXPECT_NE(At(upper->Looks().NormalBitmap(), {5, 5}), Grey); // lies over the lower ring
+}
+
+// A narrow, tall control gives an ellipse: its ring is thick at the top and
+// bottom and thin at the left and right.
+TEST(TBoardHighlight, NonSquareControlGivesAnEllipse)
+{
+    THighlightFixture board;
+    TBoardHighlight *highlight = board.AddHighlight("Tall", htSettings, QRect(40, 5, 16, 137));
+    board.Paint();
+    const QImage &normal = highlight->Looks().NormalBitmap();
+    const QRgb inside = At(normal, {7, 68});
+    auto ringPixels = [&](QPoint from, QPoint step, int count) {
+        int ring = 0;
+        for (QPoint p = from; count-- > 0; p += step)
+            ring += At(normal, p) != Grey && At(normal, p) != inside;
+        return ring;
+    };
+    EXPECT_NE(inside, Grey);
+    EXPECT_EQ(At(normal, {0, 0}), Grey);
+    const int acrossLeft = ringPixels({0, 68}, {1, 0}, 8);
+    const int downTop = ringPixels({7, 0}, {0, 1}, 68);
+    EXPECT_GE(acrossLeft, 1);
+    EXPECT_LE(acrossLeft, 3);
+    EXPECT_GE(downTop, 14);
+    EXPECT_LE(downTop, 17);
+}
+
+class THighlightTinySizes : public testing::TestWithParam<QSize> {};
+
+// Below 2 pixels no ring fits: such a highlight shows the picture unchanged.
+TEST_P(THighlightTinySizes, ShowThePictureUnchanged)
+{
+    const QSize size = GetParam();
+    THighlightFixture board;
+    TBoardHighlight *highlight = board.AddHighlight("Tiny", htSettings, QRect(QPoint(40, 30), size));
+    board.Paint();
+    highlight->MouseEnter(false);
+    highlight->SetPopupActive(true, true);
+    board.Paint();
+    const QImage &bright = highlight->Looks().BrightBitmap();
+    for (int y = 0; y < bright.height(); ++y)
+        for (int x = 0; x < bright.width(); ++x)
+            EXPECT_EQ(At(bright, {x, y}), Grey) << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, THighlightTinySizes,
+                         testing::Values(QSize(1, 1), QSize(1, 40), QSize(40, 1), QSize(0, 0),
+                                         QSize(0, 20)));
+
+// Without a picture panel there is no picture to tint and no menu to fill,
+// but a highlight still paints.
+TEST(TBoardHighlight, PaintsWithoutAPicturePanel)
+{
+    TBoardHighlight alone;
+    alone.SetTitle("Alone");
+    alone.grab();
+    EXPECT_TRUE(alone.Prepared());
+    EXPECT_EQ(alone.BoardMenu(), nullptr);
+    EXPECT_EQ(alone.Looks().NormalBitmap().size(), QSize(65, 65));
+    EXPECT_EQ(At(alone.Looks().NormalBitmap(), {0, 0}), alone.palette().color(QPalette::Window).rgb());
+}
+
+} // namespace

@@ -1,0 +1,449 @@
+#include "tformgeometry.h"
+#include "thighlightfixture.h"
+#include "tscreen.h"
+#include "tstarttourevent.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool IsActive(const QWidget *window)
+{
+    return QApplication::activeWindow() == window;
+}
+
+// ------------------------------------------------------- with the pointer
+
+class THighlightPointer : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Highlight = Board.AddHighlight("COM2", htOptions, QRect(40, 30, 40, 30));
+        Board.ShowAndPaint();
+        THighlightFixture::PointAtNothing();
+    }
+
+    void Hover()
+    {
+        THighlightFixture::PointAtCentre(Highlight);
+        QTRY_VERIFY(THighlightFixture::IsOpen(Highlight));
+        QTRY_VERIFY(IsActive(Highlight->Popup()));
+    }
+
+    THighlightFixture Board;
+    TBoardHighlight *Highlight = nullptr;
+};
+
+TEST_F(THighlightPointer, HoverOpensAnActivePopupAndLeavingClosesIt)
+{
+    Hover();
+    EXPECT_TRUE(Highlight->Hovered());
+    QTRY_VERIFY(Highlight->PopupActive());
+    EXPECT_EQ(Highlight->CurrentLook(), Highlight->Looks().BrightBitmap());
+    EXPECT_FALSE(Highlight->Pinned());
+
+    THighlightFixture::PointAt(Board.Image, {150, 120}); // the bare picture
+    QTRY_VERIFY(!Highlight->Popup()->isVisible());
+    QTRY_VERIFY(!Highlight->PopupActive());
+    EXPECT_FALSE(Highlight->Hovered());
+    EXPECT_EQ(Highlight->CurrentLook(), Highlight->Looks().NormalBitmap());
+}
+
+TEST_F(THighlightPointer, MovingIntoThePopupPinsItUntilThePointerLeavesIt)
+{
+    Hover();
+    TPopupForm *popup = Highlight->Popup();
+    THighlightFixture::PointAt(popup, {20, 20});
+    QTRY_VERIFY(Highlight->Pinned());
+    EXPECT_TRUE(popup->FCloseOnLeave);
+    EXPECT_TRUE(Board.Menu("&Options")->actions().at(0)->isChecked());
+
+    THighlightFixture::PointAtCentre(popup->DoneButton()); // its own controls keep it
+    THighlightFixture::PointAt(popup, {popup->width() - 3, 3});
+    QTest::qWait(0);
+    EXPECT_TRUE(popup->isVisible());
+
+    THighlightFixture::PointAtNothing();
+    QTRY_VERIFY(!popup->isVisible());
+    EXPECT_FALSE(Highlight->Hovered());
+    EXPECT_FALSE(popup->FCloseOnLeave);
+    EXPECT_FALSE(Board.Menu("&Options")->actions().at(0)->isChecked());
+}
+
+TEST_F(THighlightPointer, ClickPinsThroughLeavingTheHighlightAndThePopup)
+{
+    Hover();
+    QTest::mouseClick(Highlight, Qt::LeftButton, {}, Highlight->rect().center());
+    EXPECT_TRUE(Highlight->Pinned());
+    TPopupForm *popup = Highlight->Popup();
+
+    THighlightFixture::PointAt(Board.Image, {150, 120});
+    THighlightFixture::PointAt(popup, {20, 20});
+    THighlightFixture::PointAtNothing();
+    QTRY_VERIFY(!Board.Image->underMouse() && !popup->underMouse());
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(Highlight->Hovered());
+
+    popup->DoneButton()->click();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(Highlight->Hovered());
+}
+
+TEST_F(THighlightPointer, ReopenedPopupKeepsPlaceAndSizeButIsNotPinned)
+{
+    Hover();
+    Highlight->Click();
+    TPopupForm *popup = Highlight->Popup();
+    popup->setGeometry(QRect(popup->pos() + QPoint(15, 25), popup->size() + QSize(30, 20)));
+    const QRect before = popup->geometry();
+    popup->close();
+    EXPECT_TRUE(Highlight->Pinned()); // kept until it opens again
+
+    THighlightFixture::PointAt(Board.Image, {150, 120});
+    QTRY_VERIFY(!Highlight->underMouse());
+    Hover();
+    EXPECT_EQ(Highlight->Popup(), popup);
+    EXPECT_EQ(popup->geometry(), before);
+    EXPECT_FALSE(Highlight->Pinned());
+}
+
+// ------------------------------------------------------------ the layout
+
+TEST(THighlightPopup, PanelSetsTheLayout)
+{
+    THighlightFixture board;
+    TRadioPanel *panel = board.AddPanel("ModePanel", QRect(20, 100, 241, 121), 58, {"Line one", "Line two"});
+    panel->SetFinalAnchors(akLeft | akTop | akRight);
+    int activations = 0;
+    QObject *activatedBy = nullptr;
+    panel->OnActivate = [&](QObject *sender) { ++activations; activatedBy = sender; };
+    TBoardHighlight *highlight = board.AddHighlight("Protocol/&Mode", htSettings, QRect(40, 30, 40, 30), panel);
+    board.ShowAndPaint();
+    highlight->MouseEnter(false);
+
+    TPopupForm *popup = highlight->Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->size(), QSize(241, 230));
+    EXPECT_EQ(popup->minimumSize(), QSize(241, 230));
+    EXPECT_EQ(panel->parentWidget(), popup);
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 241, 121));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->FInPopup);
+    EXPECT_EQ(TAnchors::Get(panel), akLeft | akTop | akRight);
+    EXPECT_EQ(popup->StatusMemo()->geometry(), QRect(6, 122, 229, 58));
+    EXPECT_EQ(popup->StatusMemo()->toPlainText(), "Line one\nLine two");
+    EXPECT_TRUE(popup->StatusMemo()->isReadOnly());
+    EXPECT_EQ(popup->StatusMemo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(popup->PreviousButton()->geometry(), QRect(6, 186, 58, 25));
+    EXPECT_EQ(popup->NextButton()->geometry(), QRect(91, 186, 58, 25));
+    EXPECT_EQ(popup->DoneButton()->geometry(), QRect(177, 186, 58, 25));
+    EXPECT_EQ(popup->PopupStatus->geometry(), QRect(0, 211, 241, 19));
+    EXPECT_EQ(popup->PopupStatus->objectName(), "PopupStatus");
+    EXPECT_EQ(popup->findChild<QPushButton *>("NextButton")->text(), "Next");
+    EXPECT_EQ(popup->windowTitle(), "Protocol/Mode");
+    EXPECT_EQ(popup->Tag, int(htSettings));
+    EXPECT_EQ(popup->windowFlags() & (Qt::Tool | Qt::WindowStaysOnTopHint),
+              Qt::Tool | Qt::WindowStaysOnTopHint);
+    // The picture panel never moved, so the popup stands where the panel was laid out.
+    EXPECT_EQ(TFormGeometry::OuterPos(popup), QPoint(20, 100));
+    QTRY_COMPARE(QApplication::focusWidget(), panel);
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(activatedBy, popup);
+
+    // Growing the popup keeps Next centred and the status bar along the bottom.
+    popup->resize(301, 250);
+    EXPECT_EQ(popup->NextButton()->geometry(), QRect(121, 206, 58, 25));
+    EXPECT_EQ(popup->PopupStatus->geometry(), QRect(0, 231, 301, 19));
+    EXPECT_EQ(popup->StatusMemo()->geometry(), QRect(6, 122, 289, 78));
+}
+
+TEST(THighlightPopup, WithoutPanelItStandsBelowThePicture)
+{
+    THighlightFixture board;
+    TBoardHighlight *highlight = board.AddHighlight("Power Connector", htOptions, QRect(40, 30, 40, 30));
+    board.ShowAndPaint();
+    highlight->MouseEnter(false);
+
+    TPopupForm *popup = highlight->Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TFormGeometry::OuterSize(popup), QSize(194, 141));
+    const QRect picture = board.Image->geometry();
+    EXPECT_EQ(TFormGeometry::OuterPos(popup), QPoint(picture.left(), picture.bottom() + 1 + 38));
+    EXPECT_EQ(popup->StatusMemo()->height(), 58);
+    EXPECT_TRUE(popup->StatusMemo()->toPlainText().isEmpty());
+    QTRY_COMPARE(QApplication::focusWidget(), popup->DoneButton());
+}
+
+// The popup follows the picture panel when it has centred itself since the
+// panel was laid out.
+TEST(THighlightPopup, PlaceMovesWithThePicturePanel)
+{
+    THighlightFixture board;
+    board.Image->CenterOnForm = true;
+    TRadioPanel *panel = board.AddPanel("MovedPanel", QRect(20, 100, 194, 100));
+    TBoardHighlight *highlight = board.AddHighlight("Moved", htSettings, QRect(40, 30, 40, 30), panel);
+    board.ShowAndPaint();
+    const QPoint moved = board.Image->pos() - QPoint(board.Image->DesignLeft(), board.Image->DesignTop());
+    ASSERT_NE(moved, QPoint(0, 0));
+    highlight->MouseEnter(false);
+    EXPECT_EQ(TFormGeometry::OuterPos(highlight->Popup()), QPoint(20, 100) + moved);
+}
+
+struct TClampRow {
+    QPoint PanelPlace;
+    QPoint Expected; // a negative value stands for "screen size minus outer size"
+};
+
+class THighlightPopupClamp : public testing::TestWithParam<TClampRow> {};
+
+TEST_P(THighlightPopupClamp, PopupStaysOnTheScreen)
+{
+    const TClampRow row = GetParam();
+    THighlightFixture board;
+    TRadioPanel *panel = board.AddPanel("EdgePanel", QRect(row.PanelPlace, QSize(241, 121)));
+    TBoardHighlight *highlight = board.AddHighlight("Edge", htSettings, QRect(40, 30, 40, 30), panel);
+    board.Paint();
+    highlight->MouseEnter(false);
+
+    const QRect outer = highlight->Popup()->OuterRect();
+    const QSize screen = TScreen::Size();
+    const QPoint expected(row.Expected.x() < 0 ? screen.width() - outer.width() : row.Expected.x(),
+                          row.Expected.y() < 0 ? screen.height() - outer.height() : row.Expected.y());
+    EXPECT_EQ(outer.topLeft(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, THighlightPopupClamp,
+                         testing::Values(TClampRow{{-88, 100}, {0, 100}},
+                                         TClampRow{{700, 100}, {-1, 100}},
+                                         TClampRow{{20, -30}, {20, 0}},
+                                         TClampRow{{20, 700}, {20, -1}},
+                                         TClampRow{{100, 200}, {100, 200}}));
+
+// ------------------------------------------------------------ the states
+
+TEST(THighlightPopup, LeaveHandlerClosesOnlyWithThePointerOutsideTheWholeWindow)
+{
+    THighlightFixture board;
+    TBoardHighlight *highlight = board.AddHighlight("Frame", htOptions, QRect(40, 30, 40, 30));
+    highlight->MouseEnter(false);
+    TPopupForm *popup = highlight->Popup();
+    const QRect outer = popup->OuterRect();
+
+    struct TCase {
+        QPoint Cursor;
+        bool CloseOnLeave;
+        bool StaysOpen;
+    };
+    const TCase cases[] = {
+        {outer.topLeft(), true, true},                         // on the frame's corner
+        {outer.bottomRight(), true, true},                     // last pixel inside
+        {outer.bottomRight() + QPoint(1, 0), false, true},     // outside, but not pinned by moving in
+        {outer.bottomRight() + QPoint(1, 0), true, false},     // just outside
+    };
+    for (const TCase &c : cases) {
+        popup->show();
+        popup->FCloseOnLeave = c.CloseOnLeave;
+        QCursor::setPos(c.Cursor);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(popup, &leave);
+        EXPECT_EQ(popup->isVisible(), c.StaysOpen) << c.Cursor.x() << ", " << c.Cursor.y();
+    }
+}
+
+TEST(THighlightPopup, ClosingThePopupUnhoversAndKeepsItForLater)
+{
+    THighlightFixture board;
+    TRadioPanel *panel = board.AddPanel("KeptPanel", QRect(20, 100, 194, 100));
+    TBoardHighlight *highlight = board.AddHighlight("Kept", htSettings, QRect(40, 30, 40, 30), panel);
+    QPointer<TPopupForm> popup;
+    highlight->MouseEnter(false);
+    popup = highlight->Popup();
+    popup->close();
+    EXPECT_TRUE(popup);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(highlight->Hovered());
+    EXPECT_EQ(panel->parentWidget(), popup.data());
+
+    delete highlight; // the popup goes with its highlight
+    EXPECT_FALSE(popup);
+}
+
+TEST(THighlightPopup, HidingTheActivePopupClearsTheActiveState)
+{
+    THighlightFixture board;
+    TRadioPanel *panel = board.AddPanel("EventPanel", QRect(20, 100, 194, 100));
+    QStringList events;
+    panel->OnActivate = [&](QObject *) { events << "activate"; };
+    panel->OnDeactivate = [&](QObject *) { events << "deactivate"; };
+    TBoardHighlight *highlight = board.AddHighlight("Active", htSettings, QRect(40, 30, 40, 30), panel);
+    board.ShowAndPaint();
+    highlight->MouseEnter(false);
+    QTRY_VERIFY(highlight->PopupActive());
+    highlight->Popup()->close();
+    QTRY_VERIFY(!highlight->PopupActive());
+    EXPECT_EQ(highlight->CurrentLook(), highlight->Looks().NormalBitmap());
+    EXPECT_EQ(events, QStringList({"activate", "deactivate"}));
+}
+
+// The toolkit would refuse to focus the hidden popup: it is shown first.
+TEST(THighlightPopup, ClickAfterAKeyboardCloseShowsThePopupPinned)
+{
+    THighlightFixture board;
+    TBoardHighlight *highlight = board.AddHighlight("Keys", htOptions, QRect(40, 30, 40, 30));
+    board.ShowAndPaint();
+    highlight->MouseEnter(false);
+    highlight->Popup()->close(); // as the close key does, with the pointer still there
+    highlight->Click();
+    EXPECT_TRUE(highlight->Pinned());
+    EXPECT_TRUE(highlight->Popup()->isVisible());
+    EXPECT_TRUE(board.Menu("&Options")->actions().at(0)->isChecked());
+    QTRY_VERIFY(IsActive(highlight->Popup()));
+}
+
+// Without a popup nothing would end the hover look, so leaving ends it.
+TEST(THighlightPopup, HighlightWithoutPopupLeavesItsHoverLook)
+{
+    THighlightFixture board;
+    TBoardHighlight *highlight = board.AddHighlight("Mute", htOptions, QRect(40, 30, 40, 30));
+    highlight->CreatePopup = false;
+    highlight->MouseEnter(false);
+    EXPECT_TRUE(highlight->Hovered());
+    EXPECT_EQ(highlight->Popup(), nullptr);
+    highlight->MouseLeave(false);
+    EXPECT_FALSE(highlight->Hovered());
+}
+
+TEST(THighlightPopup, FormWithTheSameCaptionAndTagKeepsTheHighlightFromMakingOne)
+{
+    THighlightFixture board;
+    TBoardHighlight *settings = board.AddHighlight("Taken", htSettings, QRect(40, 30, 40, 30));
+    TBoardHighlight *options = board.AddHighlight("Taken", htOptions, QRect(90, 30, 40, 30));
+    QWidget other;
+    other.setWindowTitle("Taken");
+    other.setProperty("Tag", int(htSettings));
+
+    settings->MouseEnter(false);
+    options->MouseEnter(false);
+    EXPECT_EQ(settings->Popup(), nullptr);
+    EXPECT_TRUE(settings->Hovered());
+    EXPECT_NE(options->Popup(), nullptr);
+}
+
+TEST(THighlightPopup, HighlightOutsideAPicturePanelStillOpensItsPopup)
+{
+    QWidget plain;
+    auto *highlight = new TBoardHighlight(&plain);
+    highlight->SetTitle("Plain");
+    highlight->MouseEnter(false);
+    highlight->Click();
+    highlight->MouseLeave(false);
+    ASSERT_NE(highlight->Popup(), nullptr);
+    EXPECT_TRUE(highlight->Pinned());
+
+    TBoardHighlight alone; // no parent, no title
+    alone.MouseEnter(false);
+    alone.Click();
+    alone.MouseLeave(false);
+    ASSERT_NE(alone.Popup(), nullptr);
+    alone.Popup()->DoneButton()->click();
+    EXPECT_FALSE(alone.Hovered());
+}
+
+// ---------------------------------------------------------------- twins
+
+class THighlightTwins : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        A = Board.AddHighlight("Twin", htSettings, QRect(20, 20, 40, 30));
+        Other = Board.AddHighlight("Twin", htOptions, QRect(70, 20, 40, 30));
+        B = Board.AddHighlight("Twin", htSettings, QRect(120, 20, 40, 30));
+        Board.ShowAndPaint();
+    }
+
+    THighlightFixture Board;
+    TBoardHighlight *A = nullptr;
+    TBoardHighlight *Other = nullptr;
+    TBoardHighlight *B = nullptr;
+};
+
+TEST_F(THighlightTwins, TwinsShareOnePopupAndLightUpTogether)
+{
+    B->MouseEnter(false);
+    ASSERT_NE(B->Popup(), nullptr);
+    EXPECT_EQ(A->Popup(), nullptr);
+    EXPECT_TRUE(A->Hovered());
+    EXPECT_FALSE(Other->Hovered()); // same title, other type: no twin
+    QTRY_VERIFY(A->PopupActive() && B->PopupActive());
+    EXPECT_EQ(A->CurrentLook(), A->Looks().BrightBitmap());
+
+    B->Popup()->close();
+    EXPECT_FALSE(A->Hovered());
+    EXPECT_FALSE(B->Hovered());
+    QTRY_VERIFY(!A->PopupActive() && !B->PopupActive());
+
+    A->MouseEnter(false);
+    EXPECT_EQ(A->Popup(), nullptr); // A never makes one
+    EXPECT_TRUE(B->Popup()->isVisible());
+    EXPECT_TRUE(B->Hovered());
+}
+
+TEST_F(THighlightTwins, ClickingATwinPinsTheSharedPopup)
+{
+    A->MouseEnter(false);
+    ASSERT_NE(A->Popup(), nullptr);
+    THighlightFixture::PointAtNothing();
+    B->Click();
+    B->MouseLeave(false);
+    EXPECT_EQ(B->Popup(), nullptr);
+    EXPECT_TRUE(A->Pinned());
+    EXPECT_TRUE(A->Popup()->isVisible());
+    EXPECT_TRUE(Board.Menu("&Settings")->actions().at(0)->isChecked());
+}
+
+TEST_F(THighlightTwins, LeavingATwinClosesTheSharedPopup)
+{
+    A->MouseEnter(false);
+    THighlightFixture::PointAtNothing();
+    B->MouseLeave(false);
+    EXPECT_FALSE(A->Popup()->isVisible());
+    EXPECT_FALSE(A->Hovered());
+    EXPECT_FALSE(B->Hovered());
+}
+
+// ------------------------------------------------------------ start tour
+
+TEST(THighlightStartTour, OpensAndPinsTheFirstPopupBeforeTheSendReturns)
+{
+    THighlightFixture board;
+    board.AddHighlight("Other", htOptions, QRect(100, 30, 40, 30));
+    TBoardHighlight *first = board.AddHighlight("First", htSettings, QRect(40, 30, 40, 30));
+    board.ShowAndPaint();
+    board.Image->First = first;
+    THighlightFixture::PointAtNothing();
+
+    TStartTourEvent tour;
+    QApplication::sendEvent(board.Image, &tour);
+    ASSERT_NE(first->Popup(), nullptr);
+    EXPECT_TRUE(first->Popup()->isVisible());
+    EXPECT_TRUE(first->Pinned());
+    EXPECT_TRUE(first->Hovered());
+    EXPECT_TRUE(board.Menu("&Settings")->actions().at(0)->isChecked());
+    QTRY_VERIFY(IsActive(first->Popup()));
+}
+
+TEST(THighlightStartTour, WithoutFirstNothingOpens)
+{
+    THighlightFixture board;
+    TBoardHighlight *highlight = board.AddHighlight("Only", htSettings, QRect(40, 30, 40, 30));
+    TStartTourEvent tour;
+    QApplication::sendEvent(board.Image, &tour);
+    EXPECT_EQ(highlight->Popup(), nullptr);
+    EXPECT_FALSE(highlight->Hovered());
+}
+
+} // namespace
