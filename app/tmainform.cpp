@@ -2,7 +2,9 @@
 
 #include "tapplication.h"
 #include "tboarddefinition.h"
+#include "thelpform.h"
 #include "tsetupsupporter.h"
+#include "ttechform.h"
 #include "tthreejumper.h"
 #include "ttwojumper.h"
 
@@ -55,25 +57,18 @@ void TMainForm::Exit2Click(QObject *)
     close();
 }
 
+// The supporter builds its windows at the first idle moment; a command that
+// comes before then has nothing to show.
 void TMainForm::Howtousethisprogram1Click(QObject *)
 {
-    ShowWindow(SetSup->HelpForm());
+    if (THelpForm *help = SetSup->HelpForm())
+        help->ShowForm();
 }
 
 void TMainForm::TechnicalSupport1Click(QObject *)
 {
-    ShowWindow(SetSup->TechForm());
-}
-
-void TMainForm::ShowWindow(QWidget *window)
-{
-    // The supporter builds its windows at the first idle moment; a command
-    // that comes before then has nothing to show.
-    if (!window)
-        return;
-    window->show();
-    window->raise();
-    window->activateWindow();
+    if (TTechForm *tech = SetSup->TechForm())
+        tech->ShowForm();
 }
 
 void TMainForm::ModeComboChange(QObject *)

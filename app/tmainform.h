@@ -73,7 +73,6 @@ private:
     enum TMode { mdRS232, mdRS422, mdTwoWire, mdFourWire };
     static bool IsRS485(int mode) { return mode == mdTwoWire || mode == mdFourWire; }
 
-    static void ShowWindow(QWidget *window);
     void SelectMode(int mode);
     static bool ClosedOf(QObject *sender);
 };

@@ -110,6 +110,42 @@ e2e_row_extent() {
     END { if (first == "") print -1, 0; else print first, last - first + 1 }'
 }
 
+# Same along one screen column: "first count" of the non-white run.
+e2e_column_extent() {
+  convert "$1" -crop "1x${3}+${2}+${4}" +repage txt:- | awk -F'[,: ]+' '
+    NR > 1 && $0 !~ /#FFFFFF|#FEFEFE/ { if (first == "") first = $2; last = $2 }
+    END { if (first == "") print -1, 0; else print first, last - first + 1 }'
+}
+
+# Starts the program, waits for its help window, which comes up by itself,
+# and closes it through the window manager so the board is in full view.
+# Sets PHOTO_X and PHOTO_Y to where the picture panel's client area starts
+# on the screen.
+e2e_start_program_and_close_help() {
+  e2e_start_program "$1"
+  MAIN_WINDOW=$(e2e_wait_window Setup 30)
+  local help
+  help=$(e2e_wait_window "Instructions for Settings utility" 30)
+  xdotool windowactivate --sync "$help" 2>/dev/null || true
+  xdotool key --clearmodifiers alt+F4
+  e2e_poll 10 e2e_window_gone "Instructions for Settings utility" || e2e_fail "help window did not close"
+  sleep 0.5
+  local shot=${E2E_OUT:-/tmp}/board.png
+  e2e_screenshot "$shot"
+  local width height first count
+  read -r width height < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+  read -r first count < <(e2e_row_extent "$shot" 0 "$width" $((height / 2)))
+  [ "$count" -ge 396 ] || e2e_fail "no photograph found across the middle of the screen"
+  PHOTO_X=$first
+  read -r first count < <(e2e_column_extent "$shot" $((PHOTO_X + 3)) $((height - 100)) 100)
+  PHOTO_Y=$((first + 100))
+}
+
+# Moves the pointer to a point given in the picture panel's coordinates.
+e2e_pointer_to_board() {
+  e2e_move_pointer $((PHOTO_X + $1)) $((PHOTO_Y + $2))
+}
+
 e2e_move_pointer() {
   xdotool mousemove "$1" "$2"
   e2e_poll 5 e2e_pointer_at "$1" "$2" || e2e_fail "pointer did not reach $1,$2"

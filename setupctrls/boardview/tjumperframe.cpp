@@ -20,11 +20,11 @@ void TJumperFrame::SetOrientation(TOrientationType value)
 {
     if (value == FOrientation)
         return;
-    const bool wasUpright = Upright();
+    const bool wasHorizontal = InHorizontalPair();
     FOrientation = value;
     // The size follows at the next paint, so that a size stored together
     // with the orientation is taken as it stands.
-    if (Upright() != wasUpright)
+    if (InHorizontalPair() != wasHorizontal)
         FSwapPending = true;
     update();
 }
@@ -207,7 +207,7 @@ void TJumperFrame::paintEvent(QPaintEvent *)
 // the control's width and height exchanged.
 void TJumperFrame::SizeDrawing()
 {
-    const QSize upright = Upright() ? size() : size().transposed();
+    const QSize upright = InHorizontalPair() ? size() : size().transposed();
     if (FDrawing.size() != upright)
         FDrawing = QImage(upright, QImage::Format_RGB32);
 }
@@ -223,7 +223,7 @@ void TJumperFrame::TurnDrawing()
 {
     const int w = FDrawing.width();
     const int h = FDrawing.height();
-    const QSize turned = Upright() ? QSize(w, h) : QSize(h, w);
+    const QSize turned = InHorizontalPair() ? QSize(w, h) : QSize(h, w);
     if (FTurned.size() != turned)
         FTurned = QImage(turned, QImage::Format_RGB32);
     uchar *target = FTurned.bits();

@@ -50,13 +50,11 @@ public:
     const QImage &Drawing() const { return FDrawing; }
     const QImage &Turned() const { return FTurned; }
 
-    // Where pixel (x, y) of a w × h upright drawing lands once turned.
-    static QPoint TurnedPosition(TOrientationType orientation, int x, int y, int w, int h);
-    // Halves go to the even neighbour (4.5 gives 4, 5.5 gives 6).
-    static int RoundHalfEven(double value);
-
 protected:
     TJumperFrame(QWidget *parent, QSize initialSize);
+
+    // Halves go to the even neighbour (4.5 gives 4, 5.5 gives 6).
+    static int RoundHalfEven(double value);
 
     // The left button went down and up over the enabled control. Derived
     // jumpers change their state first and then call this, so that OnClick
@@ -112,7 +110,10 @@ private:
     static TSpan InnerSpan(TSpan row, TSpan above, TSpan below);
     static void FillSpan(QPainter &canvas, int y, int first, int last, const QBrush &brush);
 
-    bool Upright() const { return FOrientation == otUp || FOrientation == otDown; }
+    // Where pixel (x, y) of a w × h upright drawing lands once turned.
+    static QPoint TurnedPosition(TOrientationType orientation, int x, int y, int w, int h);
+    // otUp and otDown: the header is wider than high.
+    bool InHorizontalPair() const { return FOrientation == otUp || FOrientation == otDown; }
     QColor BackgroundColor() const;
     void SizeDrawing();
     void FillBackground(QPainter &canvas);

@@ -98,6 +98,9 @@ QSize THelpForm::ScaledClientSize(QSize clientSize, QSize screenSize)
 void THelpForm::SetHelpText(const QString &rtf)
 {
     TRtfReader::Read(rtf, HelpRich->document());
+    // The view's own cursor moved along with the inserted text; the text is
+    // read from its beginning.
+    HelpRich->moveCursor(QTextCursor::Start);
 }
 
 void THelpForm::StartButtonClick(QObject *)

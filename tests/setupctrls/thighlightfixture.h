@@ -48,6 +48,7 @@ public:
         highlight->SetHighlightType(type);
         highlight->setGeometry(place);
         highlight->SetRadioPanel(panel);
+        highlight->show(); // children added to a shown window start hidden
         return highlight;
     }
 

@@ -64,7 +64,7 @@ TEST_F(THighlightPointer, MovingIntoThePopupPinsItUntilThePointerLeavesIt)
 
     THighlightFixture::PointAtCentre(popup->DoneButton()); // its own controls keep it
     THighlightFixture::PointAt(popup, {popup->width() - 3, 3});
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(popup->isVisible());
 
     THighlightFixture::PointAtNothing();
@@ -206,7 +206,7 @@ TEST_P(THighlightPopupClamp, PopupStaysOnTheScreen)
     THighlightFixture board;
     TRadioPanel *panel = board.AddPanel("EdgePanel", QRect(row.PanelPlace, QSize(241, 121)));
     TBoardHighlight *highlight = board.AddHighlight("Edge", htSettings, QRect(40, 30, 40, 30), panel);
-    board.Paint();
+    board.ShowAndPaint();
     highlight->MouseEnter(false);
 
     const QRect outer = highlight->Popup()->OuterRect();

@@ -32,10 +32,11 @@ TEST(TRadioPanel, NewPanelIsHiddenEmptyAndNoRadioGroup)
 
 TEST(TRadioPanel, FinalAnchorsTakeEffectOnlyInThePopup)
 {
-    QWidget holder;
+    QWidget holder; // shown, so that its resizes reach the anchors at once
     holder.resize(300, 300);
     auto *panel = new TRadioPanel(&holder);
     panel->move(10, 10);
+    holder.show();
 
     panel->SetFinalAnchors(akRight | akBottom);
     EXPECT_EQ(panel->FinalAnchors(), akRight | akBottom);

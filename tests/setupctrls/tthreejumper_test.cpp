@@ -81,7 +81,10 @@ TEST_P(TThreeJumperStates, JumperCoversOnePairOverTheBody)
 
 INSTANTIATE_TEST_SUITE_P(States, TThreeJumperStates,
                          testing::Values(TStateDrawing{jsLeft, Box(0, 0, 27, 18), {38, 9}},
-                                         TStateDrawing{jsRight, Box(15, 0, 43, 18), {4, 9}}));
+                                         TStateDrawing{jsRight, Box(15, 0, 43, 18), {4, 9}}),
+                         [](const testing::TestParamInfo<TStateDrawing> &info) {
+                             return std::string(info.param.State == jsLeft ? "Left" : "Right");
+                         });
 
 struct TBoardCase {
     TJumperState State;
@@ -91,7 +94,7 @@ struct TBoardCase {
 
 class TThreeJumperOnTheBoard : public testing::TestWithParam<TBoardCase> {};
 
-TEST_P(TThreeJumperOnTheBoard, LyingLeftBridgesTheLowerPairForJsLeft)
+TEST_P(TThreeJumperOnTheBoard, LyingLeftPutsPinOneAtTheBottom)
 {
     TThreeJumper jumper;
     jumper.resize(18, 43);
@@ -113,7 +116,10 @@ TEST_P(TThreeJumperOnTheBoard, LyingLeftBridgesTheLowerPairForJsLeft)
 
 INSTANTIATE_TEST_SUITE_P(States, TThreeJumperOnTheBoard,
                          testing::Values(TBoardCase{jsLeft, Box(0, 0, 27, 18), Box(0, 16, 18, 43)},
-                                         TBoardCase{jsRight, Box(15, 0, 43, 18), Box(0, 0, 18, 28)}));
+                                         TBoardCase{jsRight, Box(15, 0, 43, 18), Box(0, 0, 18, 28)}),
+                         [](const testing::TestParamInfo<TBoardCase> &info) {
+                             return std::string(info.param.State == jsLeft ? "Left" : "Right");
+                         });
 
 TEST(TThreeJumper, WithoutBorderTheJumperIsStillOutlined)
 {

@@ -122,7 +122,19 @@ TEST(TTwoJumper, BoardJumperClosedCoversTheWholeControl)
     EXPECT_TRUE(shot.HasDisc(Box(5, 7, 11, 13), Yellow));
 }
 
+TEST(TTwoJumper, PinRadiusTieGoesToTheEvenInteger)
+{
+    // 60 × 18: a = 17 (60 / 3.5 is 17.14), a div 3 = 5, and H / 4 = 4.5
+    // gives 4, not 5.
+    TTwoJumper jumper;
+    jumper.resize(60, 18);
+    const TJumperShot shot(jumper);
+    EXPECT_TRUE(shot.HasDisc(Box(14, 5, 22, 13), Yellow));
+    EXPECT_TRUE(shot.HasDisc(Box(38, 5, 46, 13), Yellow));
+}
+
 struct TTurnCase {
+    const char *Name;
     TOrientationType Orientation;
     QSize ControlSize;
     QPoint Marker; // where pixel (2, 1) of the 34 × 18 drawing lands
@@ -143,10 +155,11 @@ TEST_P(TTwoJumperTurning, PutsEachDrawingPixelWhereTheTableSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, TTwoJumperTurning,
-                         testing::Values(TTurnCase{otUp, {34, 18}, {2, 1}},
-                                         TTurnCase{otDown, {34, 18}, {31, 16}},
-                                         TTurnCase{otLeft, {18, 34}, {1, 31}},
-                                         TTurnCase{otRight, {18, 34}, {16, 2}}));
+                         testing::Values(TTurnCase{"Up", otUp, {34, 18}, {2, 1}},
+                                         TTurnCase{"Down", otDown, {34, 18}, {31, 16}},
+                                         TTurnCase{"Left", otLeft, {18, 34}, {1, 31}},
+                                         TTurnCase{"Right", otRight, {18, 34}, {16, 2}}),
+                         [](const testing::TestParamInfo<TTurnCase> &info) { return std::string(info.param.Name); });
 
 TEST(TTwoJumper, WithoutBorderTheOutlineTakesTheFillColour)
 {
@@ -264,6 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TWriteCase> &info) { return std::string(info.param.Property); });
 
 struct TSwapCase {
+    const char *Name;
     bool PaintedFirst;
     TOrientationType From;
     TOrientationType To;
@@ -287,11 +301,12 @@ TEST_P(TTwoJumperSizeSwap, HappensAtThePaintAfterAChangeAcrossThePairs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, TTwoJumperSizeSwap,
-                         testing::Values(TSwapCase{true, otUp, otLeft, {18, 34}},
-                                         TSwapCase{true, otUp, otRight, {18, 34}},
-                                         TSwapCase{false, otUp, otLeft, {34, 18}},
-                                         TSwapCase{true, otUp, otDown, {34, 18}},
-                                         TSwapCase{true, otLeft, otRight, {34, 18}}));
+                         testing::Values(TSwapCase{"UpToLeft", true, otUp, otLeft, {18, 34}},
+                                         TSwapCase{"UpToRight", true, otUp, otRight, {18, 34}},
+                                         TSwapCase{"UpToLeftUnpainted", false, otUp, otLeft, {34, 18}},
+                                         TSwapCase{"UpToDown", true, otUp, otDown, {34, 18}},
+                                         TSwapCase{"LeftToRight", true, otLeft, otRight, {34, 18}}),
+                         [](const testing::TestParamInfo<TSwapCase> &info) { return std::string(info.param.Name); });
 
 TEST(TTwoJumper, ShownJumperRedrawsItselfTurnedAfterTheSwap)
 {
