@@ -23,9 +23,10 @@ void TJumperFrame::SetOrientation(TOrientationType value)
     const bool wasHorizontal = InHorizontalPair();
     FOrientation = value;
     // The size follows at the next paint, so that a size stored together
-    // with the orientation is taken as it stands.
+    // with the orientation is taken as it stands. Crossing back before that
+    // paint cancels the swap: the size already fits again.
     if (InHorizontalPair() != wasHorizontal)
-        FSwapPending = true;
+        FSwapPending = !FSwapPending;
     update();
 }
 

@@ -25,7 +25,7 @@ constexpr int Margin = 6;
 } // namespace
 
 TPopupForm::TPopupForm(TBoardHighlight *highlight)
-    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint)
+    : QWidget(highlight, Qt::Tool | Qt::WindowStaysOnTopHint)
     , FHighlight(highlight)
 {
     // Closing a popup only hides it; it never ends the program.
@@ -101,15 +101,8 @@ void TPopupForm::ClampToScreen()
 
 void TPopupForm::ShowAndActivate()
 {
-    // Until it has a native window, Qt reports the frame of a parented window
-    // one pixel smaller than the window itself, which would throw off the
-    // outer geometry the popup is laid out by; so the popup joins its
-    // highlight, which then destroys it, only when it is first shown.
-    if (!parentWidget() && FHighlight)
-        setParent(FHighlight, windowFlags());
     show();
     activateWindow(); // window managers raise what they activate
-
 }
 
 bool TPopupForm::event(QEvent *event)

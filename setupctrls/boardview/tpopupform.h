@@ -13,7 +13,7 @@ class TBoardHighlight;
 // under it, a read-only memo with the panel's description, the buttons
 // Previous, Next and Done and a status bar. It stays above the main window,
 // is hidden rather than destroyed when closed, and lives as long as the
-// highlight that made it (its QObject parent from the first show on).
+// highlight that made it (its QObject parent).
 //
 // Left, Top, Width and Height of the window are its outer (frame) geometry.
 class TPopupForm : public QWidget {

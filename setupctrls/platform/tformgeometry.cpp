@@ -6,13 +6,17 @@
 
 QMargins TFormGeometry::FrameMargins(const QWidget *window)
 {
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    if (frame != client || window->testAttribute(Qt::WA_WState_Created))
+    // Before Qt has made a native window, it reports no frame (or, for a
+    // window with a parent, one a pixel too small); only afterwards does the
+    // frame geometry mean anything.
+    if (window->testAttribute(Qt::WA_WState_Created)) {
+        const QRect frame = window->frameGeometry();
+        const QRect client = window->geometry();
         return QMargins(client.left() - frame.left(), client.top() - frame.top(),
                         frame.right() - client.right(), frame.bottom() - client.bottom());
+    }
     for (const QWidget *other : QApplication::topLevelWidgets())
-        if (other != window && other->isVisible() && other->frameGeometry() != other->geometry())
+        if (other != window && other->isVisible() && other->testAttribute(Qt::WA_WState_Created))
             return FrameMargins(other);
     return QMargins();
 }

@@ -308,6 +308,21 @@ INSTANTIATE_TEST_SUITE_P(Changes, TTwoJumperSizeSwap,
                                          TSwapCase{"LeftToRight", true, otLeft, otRight, {34, 18}}),
                          [](const testing::TestParamInfo<TSwapCase> &info) { return std::string(info.param.Name); });
 
+TEST(TTwoJumper, TurningThereAndBackBeforeAPaintKeepsTheSize)
+{
+    TTwoJumper jumper;
+    jumper.grab();
+    jumper.SetOrientation(otLeft);
+    jumper.SetOrientation(otUp);
+    jumper.grab();
+    EXPECT_EQ(jumper.size(), QSize(34, 18));
+    jumper.SetOrientation(otLeft);
+    jumper.SetOrientation(otDown);
+    jumper.SetOrientation(otRight);
+    jumper.grab();
+    EXPECT_EQ(jumper.size(), QSize(18, 34));
+}
+
 TEST(TTwoJumper, ShownJumperRedrawsItselfTurnedAfterTheSwap)
 {
     TTwoJumper jumper;
