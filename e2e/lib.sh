@@ -37,6 +37,10 @@ e2e_poll() {
   return 1
 }
 
+e2e_not() {
+  ! "$@"
+}
+
 e2e_start_display() {
   local n=90
   while [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; do n=$((n + 1)); done
@@ -154,4 +158,25 @@ e2e_move_pointer() {
 e2e_pointer_at() {
   xdotool getmouselocation --shell | grep -qx "X=$1" &&
     xdotool getmouselocation --shell | grep -qx "Y=$2"
+}
+
+# Prints "x y width height" of the client area of the visible window titled
+# exactly `title`.
+e2e_client_of() {
+  e2e_window_geometry "$(e2e_find_window "$1")"
+}
+
+e2e_click() {
+  e2e_move_pointer "$1" "$2"
+  xdotool click 1
+}
+
+# Succeeds when the pixel of a fresh screenshot at x, y is near r, g, b.
+e2e_pixel_near() {
+  local shot=${E2E_OUT:-/tmp}/probe.png
+  e2e_screenshot "$shot"
+  local r g b
+  read -r r g b < <(e2e_pixel "$shot" "$1" "$2")
+  local dr=$((r - $3)) dg=$((g - $4)) db=$((b - $5))
+  [ "${dr#-}" -le 24 ] && [ "${dg#-}" -le 24 ] && [ "${db#-}" -le 24 ]
 }
