@@ -1,0 +1,155 @@
+#include "tboardhighlight.h"
+#include "tboardimage.h"
+#include "tmainform.h"
+#include "tpopupform.h"
+#include "tradiopanel.h"
+#include "tstarttourevent.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TMenuEntry {
+    QString Caption;
+    QString Name;
+    bool operator==(const TMenuEntry &) const = default;
+};
+
+QList<TMenuEntry> EntriesOf(const QMenu *menu)
+{
+    QList<TMenuEntry> entries;
+    for (const QAction *action : menu->actions())
+        entries.append({action->text(), action->objectName()});
+    return entries;
+}
+
+void PrintTo(const TMenuEntry &entry, std::ostream *out)
+{
+    *out << entry.Caption.toStdString() << " (" << entry.Name.toStdString() << ")";
+}
+
+class MainForm : public testing::Test {
+protected:
+    TMainForm Form;
+
+    void ShowAndPaint()
+    {
+        Form.showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        QTRY_VERIFY(Form.BoardImage1->DesignRecorded());
+        QCoreApplication::processEvents();
+    }
+
+    TBoardHighlight *Highlight(const char *name) const
+    {
+        return Form.findChild<TBoardHighlight *>(name);
+    }
+};
+
+TEST_F(MainForm, FrameAndPicturePanelAsTheDefinitionSetsThem)
+{
+    EXPECT_EQ(Form.windowTitle(), "Setup");
+    EXPECT_EQ(Form.ClientArea()->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(Form.font().pixelSize(), 11);
+    TBoardImage *image = Form.BoardImage1;
+    EXPECT_EQ(image->geometry(), QRect(195, 133, 400, 400));
+    EXPECT_TRUE(image->Stretch());
+    EXPECT_FALSE(image->AutoSize());
+    EXPECT_EQ(image->maximumSize(), QSize(400, 400));
+    EXPECT_EQ(image->First, Highlight("ModeHighlight"));
+    EXPECT_EQ(image->Menu, Form.MainMenu1);
+}
+
+TEST_F(MainForm, PhotographIsAProgressive420JpegOf600By660)
+{
+    const TJpegImage *photograph = Form.BoardImage1->Picture().Graphic();
+    ASSERT_NE(photograph, nullptr);
+    EXPECT_EQ(QSize(photograph->Width(), photograph->Height()), QSize(600, 660));
+    EXPECT_TRUE(photograph->IsProgressive());
+    EXPECT_EQ(photograph->LumaSampling(), QSize(2, 2));
+    EXPECT_EQ(photograph->ChromaSampling(), QSize(1, 1));
+    EXPECT_DOUBLE_EQ(Form.BoardImage1->AspectRatio(), 1.1);
+}
+
+TEST_F(MainForm, TwoYellowAndSevenBlueCirclesWithTheirPanels)
+{
+    const QList<TBoardHighlight *> highlights =
+        Form.BoardImage1->findChildren<TBoardHighlight *>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(highlights.size(), 9);
+    int yellow = 0;
+    for (const TBoardHighlight *highlight : highlights) {
+        yellow += highlight->HighlightType() == htSettings;
+        ASSERT_NE(highlight->RadioPanel(), nullptr) << highlight->objectName().toStdString();
+        EXPECT_FALSE(highlight->RadioPanel()->isVisible());
+    }
+    EXPECT_EQ(yellow, 2);
+    EXPECT_EQ(Highlight("ModeHighlight")->HighlightType(), htSettings);
+    EXPECT_EQ(Highlight("VIOHighlight")->HighlightType(), htSettings);
+}
+
+TEST_F(MainForm, MenuBarAfterTheFirstPaint)
+{
+    EXPECT_EQ(Form.MainMenu1->actions().size(), 2); // circles add their menus when painted
+    ShowAndPaint();
+    QStringList captions;
+    for (const QAction *action : Form.MainMenu1->actions())
+        captions.append(action->text());
+    EXPECT_EQ(captions, QStringList({"&File", "&Settings", "&Options", "&Help"}));
+
+    const auto *settings = Form.findChild<QMenu *>("Settings1");
+    const auto *options = Form.findChild<QMenu *>("Options1");
+    ASSERT_TRUE(settings && options);
+    EXPECT_EQ(EntriesOf(settings), QList<TMenuEntry>({{"Protocol/Mode", "ProtocolMode1"},
+                                                      {"I/O Voltage", "IOVoltage1"}}));
+    EXPECT_EQ(EntriesOf(options), QList<TMenuEntry>({{"IDE Connector", "IDEConnector1"},
+                                                     {"Power / Reset", "PowerReset1"},
+                                                     {"LVDS Floppy Connector", "LVDSFloppyConnector1"},
+                                                     {"COM2", "COM21"},
+                                                     {"PC/104+ Connector", "PC104Connector1"},
+                                                     {"PC/104 Connector", "PC104Connector2"},
+                                                     {"Power Connector", "PowerConnector1"}}));
+}
+
+TEST_F(MainForm, InformationPopupShowsOnlyItsDescription)
+{
+    ShowAndPaint();
+    TBoardHighlight *com2 = Highlight("InfoCOM2Highlight");
+    com2->MouseEnter(false);
+    TPopupForm *popup = com2->Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->windowTitle(), "COM2");
+    EXPECT_EQ(popup->StatusMemo()->toPlainText(), "Connector P2 is COM2.");
+    TRadioPanel *panel = com2->RadioPanel();
+    EXPECT_EQ(panel->parentWidget(), popup);
+    EXPECT_EQ(panel->height(), 9);
+    EXPECT_TRUE(panel->findChildren<QWidget *>().isEmpty());
+}
+
+TEST_F(MainForm, PopupLaidOutLeftOfTheScreenIsPlacedAtItsEdge)
+{
+    ShowAndPaint();
+    TBoardHighlight *bus = Highlight("InfoPC104Highlight"); // its panel's design Left is -88
+    bus->MouseEnter(false);
+    ASSERT_NE(bus->Popup(), nullptr);
+    const int designLeft = Form.BoardImage1->x() - (195 - (-88));
+    EXPECT_EQ(bus->Popup()->pos().x(), std::max(0, designLeft));
+}
+
+TEST_F(MainForm, StartTourOpensTheProtocolPopupPinned)
+{
+    ShowAndPaint();
+    TStartTourEvent tour;
+    QCoreApplication::sendEvent(Form.BoardImage1, &tour);
+    TBoardHighlight *mode = Highlight("ModeHighlight");
+    ASSERT_NE(mode->Popup(), nullptr);
+    EXPECT_TRUE(mode->Popup()->isVisible());
+    EXPECT_EQ(mode->Popup()->windowTitle(), "Protocol/Mode");
+    EXPECT_TRUE(mode->Pinned());
+    EXPECT_TRUE(Form.findChild<QAction *>("ProtocolMode1")->isChecked());
+}
+
+} // namespace
