@@ -11,6 +11,10 @@ int main(int argc, char *argv[])
     application.setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     try {
         TMainForm mainForm;
+        // Windows built in code (popups, the supporter's windows) take the
+        // default font; make it the window font the panels were laid out
+        // in, so that a panel reads the same in its popup.
+        application.setFont(mainForm.font());
         mainForm.showMaximized();
         return application.exec();
     } catch (const std::exception &error) {
