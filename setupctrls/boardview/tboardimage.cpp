@@ -22,33 +22,29 @@ void TBoardImage::SetPicture(const TPicture &value)
 
 void TBoardImage::SetStretch(bool value)
 {
-    if (value == FStretch)
-        return;
-    FStretch = value;
-    PictureUpdated();
+    ChangeDrawing(FStretch, value);
 }
 
 void TBoardImage::SetCenter(bool value)
 {
-    if (value == FCenter)
-        return;
-    FCenter = value;
-    PictureUpdated();
+    ChangeDrawing(FCenter, value);
 }
 
 void TBoardImage::SetScale(bool value)
 {
-    if (value == FScale)
-        return;
-    FScale = value;
-    PictureUpdated();
+    ChangeDrawing(FScale, value);
 }
 
 void TBoardImage::SetTransparent(bool value)
 {
-    if (value == FTransparent)
+    ChangeDrawing(FTransparent, value);
+}
+
+void TBoardImage::ChangeDrawing(bool &field, bool value)
+{
+    if (value == field)
         return;
-    FTransparent = value;
+    field = value;
     PictureUpdated();
 }
 

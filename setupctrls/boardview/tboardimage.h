@@ -68,6 +68,9 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // Stores a setting that changes how the picture is drawn; an equal value
+    // changes nothing.
+    void ChangeDrawing(bool &field, bool value);
     void PictureUpdated();
     void UpdateAspectRatio();
     void RecordDesignPosition();
