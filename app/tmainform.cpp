@@ -13,8 +13,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <array>
-#include <functional>
 
 namespace {
 
@@ -41,8 +41,16 @@ QWidget *TMainForm::ClientArea() const
 
 void TMainForm::FormCreate()
 {
-    if (TApplication *application = TApplication::Instance())
-        application->SetOnIdle(std::bind_front(&TSetupSupporter::ApplicationIdle, SetSup));
+    if (TApplication *application = TApplication::Instance()) {
+        // The supporter unhooks itself at the first idle moment; a window
+        // closed before then takes its supporter along, and the hook with it.
+        application->SetOnIdle([supporter = QPointer(SetSup)](TApplication *sender, bool &done) {
+            if (supporter)
+                supporter->ApplicationIdle(sender, done);
+            else
+                sender->SetOnIdle({});
+        });
+    }
     QFont warningFont = VIOWarningLabel->font();
     warningFont.setBold(true);
     VIOWarningLabel->setFont(warningFont);

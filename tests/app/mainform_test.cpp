@@ -1,10 +1,15 @@
+#include "tapplication.h"
 #include "tboardhighlight.h"
+#include "thelpform.h"
+#include "trealloop.h"
+#include "tsetupsupporter.h"
 #include "tboardimage.h"
 #include "tmainform.h"
 #include "tpopupform.h"
 #include "tradiopanel.h"
 #include "tstarttourevent.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -150,6 +155,28 @@ TEST_F(MainForm, StartTourOpensTheProtocolPopupPinned)
     EXPECT_EQ(mode->Popup()->windowTitle(), "Protocol/Mode");
     EXPECT_TRUE(mode->Pinned());
     EXPECT_TRUE(Form.findChild<QAction *>("ProtocolMode1")->isChecked());
+}
+
+} // namespace
+
+namespace {
+
+TEST(MainFormIdle, FirstIdleMomentBuildsTheSupportersWindowsOnce)
+{
+    TMainForm form;
+    EXPECT_EQ(form.SetSup->HelpForm(), nullptr); // nothing is built during creation
+    form.Howtousethisprogram1Click(nullptr);       // and a command before then does nothing
+    ASSERT_TRUE(TRealLoop::RunUntil([&] { return form.SetSup->HelpForm() != nullptr; }));
+    EXPECT_FALSE(TApplication::Instance()->HasIdleHandler());
+    EXPECT_TRUE(TRealLoop::RunUntil([&] { return form.SetSup->HelpForm()->isVisible(); }));
+    EXPECT_EQ(form.findChild<QLabel *>("HeaderLabel")->text(), "KORVA-9 Settings Program");
+}
+
+TEST(MainFormIdle, AWindowClosedBeforeTheIdleMomentLeavesNoDanglingHook)
+{
+    { TMainForm form; }
+    TRealLoop::RunFor(50); // would call into the destroyed supporter
+    EXPECT_FALSE(TApplication::Instance()->HasIdleHandler());
 }
 
 } // namespace
