@@ -52,7 +52,6 @@ public:
     bool DesignRecorded() const { return FDesignRecorded; }
     int DesignLeft() const { return FDesignLeft; }
     int DesignTop() const { return FDesignTop; }
-    bool Painting() const { return FPainting; }
     bool IsOpaque() const;
 
     QRect DrawRect() const;

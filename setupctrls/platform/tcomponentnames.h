@@ -9,5 +9,7 @@ class QObject;
 class TComponentNames {
 public:
     static QString Unique(const QObject *owner, const QString &stem);
+
+private:
     static bool IsUsed(const QObject *owner, const QString &name);
 };
