@@ -4,6 +4,7 @@
 #include "tboardimage.h"
 #include "tmainform.h"
 #include "tradiopanel.h"
+#include "tscreen.h"
 #include "tsetupsupporter.h"
 #include "tthreejumper.h"
 #include "ttwojumper.h"
@@ -288,8 +289,11 @@ void TBoardDefinition::ApplyFrame(TMainForm &form)
     palette.setColor(QPalette::Window, Qt::white);
     form.ClientArea()->setPalette(palette);
     form.ClientArea()->setAutoFillBackground(true);
-    form.resize(804, 671); // the design client size, before maximising
-    form.move(194, 91);
+    // The design client size; restored from maximised, the window stands in
+    // the middle of the screen.
+    form.resize(804, 671);
+    const QSize screen = TScreen::Size();
+    form.move((screen.width() - form.width()) / 2, (screen.height() - form.height()) / 2);
 }
 
 void TBoardDefinition::CreateMenuBar(TMainForm &form)
