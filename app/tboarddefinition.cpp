@@ -96,7 +96,10 @@ struct TControlRow {
     const char *Name;
     TKind Kind;
     QRect Bounds;
+    // Text of a label or check box; for a jumper, the name it is read out by.
     const char *Caption = nullptr;
+    // A three-pin jumper's bridged pairs as read out: pins 1 and 2, pins 2 and 3.
+    std::pair<const char *, const char *> PairNames = {};
     Qt::Alignment Alignment = Qt::AlignLeft;
     bool WordWrap = false;
     bool Closed = false;
@@ -118,17 +121,20 @@ TControlRow Label(const char *panel, const char *name, QRect bounds, const char 
     return row;
 }
 
-TControlRow TwoPin(const char *panel, const char *name, QRect bounds, TJumperFit fit, THandler click)
+TControlRow TwoPin(const char *panel, const char *name, QRect bounds, const char *spoken,
+                   TJumperFit fit, THandler click)
 {
-    TControlRow row{panel, name, TKind::TwoJumper, bounds};
+    TControlRow row{panel, name, TKind::TwoJumper, bounds, spoken};
     row.Closed = fit == Fitted;
     row.Handler = click;
     return row;
 }
 
-TControlRow ThreePin(const char *panel, const char *name, QRect bounds, THandler click)
+TControlRow ThreePin(const char *panel, const char *name, QRect bounds, const char *spoken,
+                     std::pair<const char *, const char *> pairs, THandler click)
 {
-    TControlRow row{panel, name, TKind::ThreeJumper, bounds};
+    TControlRow row{panel, name, TKind::ThreeJumper, bounds, spoken};
+    row.PairNames = pairs;
     row.Handler = click;
     return row;
 }
@@ -158,24 +164,25 @@ const std::vector<TControlRow> &ControlRows()
         Label("ModePanel", "Label31", {120, 8, 113, 17}, "485", Centred),
         Label("ModePanel", "Label15", {72, 8, 33, 17}, "422", Centred),
         Label("ModePanel", "Label27", {8, 8, 49, 17}, "232", Centred),
-        TwoPin("ModePanel", "RS422JumperA", {72, 24, 16, 32}, Open, &F::RS422JumperClick),
-        TwoPin("ModePanel", "TwoWireJumperA", {120, 24, 16, 32}, Open, &F::TwoWireJumperClick),
-        TwoPin("ModePanel", "RS422JumperB", {88, 24, 16, 32}, Open, &F::RS422JumperClick),
-        TwoPin("ModePanel", "RS232JumperB", {24, 24, 16, 32}, Fitted, &F::RS232JumperClick),
-        TwoPin("ModePanel", "RS232JumperA", {8, 24, 16, 32}, Fitted, &F::RS232JumperClick),
-        TwoPin("ModePanel", "RS232JumperC", {40, 24, 16, 32}, Fitted, &F::RS232JumperClick),
-        TwoPin("ModePanel", "TermJumper", {152, 24, 16, 32}, Open, &F::TermJumperClick),
-        TwoPin("ModePanel", "TwoWireJumperB", {136, 24, 16, 32}, Open, &F::TwoWireJumperClick),
-        TwoPin("ModePanel", "RS485JumperA", {168, 24, 16, 32}, Open, &F::RS485JumperClick),
-        TwoPin("ModePanel", "RS485JumperB", {184, 24, 16, 32}, Open, &F::RS485JumperClick),
-        TwoPin("ModePanel", "RS485JumperC", {200, 24, 16, 32}, Open, &F::RS485JumperClick),
-        TwoPin("ModePanel", "RS485JumperD", {216, 24, 16, 32}, Open, &F::RS485JumperClick),
+        TwoPin("ModePanel", "RS422JumperA", {72, 24, 16, 32}, "RS-422 jumper A", Open, &F::RS422JumperClick),
+        TwoPin("ModePanel", "TwoWireJumperA", {120, 24, 16, 32}, "Two-wire jumper A", Open, &F::TwoWireJumperClick),
+        TwoPin("ModePanel", "RS422JumperB", {88, 24, 16, 32}, "RS-422 jumper B", Open, &F::RS422JumperClick),
+        TwoPin("ModePanel", "RS232JumperB", {24, 24, 16, 32}, "RS-232 jumper B", Fitted, &F::RS232JumperClick),
+        TwoPin("ModePanel", "RS232JumperA", {8, 24, 16, 32}, "RS-232 jumper A", Fitted, &F::RS232JumperClick),
+        TwoPin("ModePanel", "RS232JumperC", {40, 24, 16, 32}, "RS-232 jumper C", Fitted, &F::RS232JumperClick),
+        TwoPin("ModePanel", "TermJumper", {152, 24, 16, 32}, "Termination jumper", Open, &F::TermJumperClick),
+        TwoPin("ModePanel", "TwoWireJumperB", {136, 24, 16, 32}, "Two-wire jumper B", Open, &F::TwoWireJumperClick),
+        TwoPin("ModePanel", "RS485JumperA", {168, 24, 16, 32}, "RS-485 jumper A", Open, &F::RS485JumperClick),
+        TwoPin("ModePanel", "RS485JumperB", {184, 24, 16, 32}, "RS-485 jumper B", Open, &F::RS485JumperClick),
+        TwoPin("ModePanel", "RS485JumperC", {200, 24, 16, 32}, "RS-485 jumper C", Open, &F::RS485JumperClick),
+        TwoPin("ModePanel", "RS485JumperD", {216, 24, 16, 32}, "RS-485 jumper D", Open, &F::RS485JumperClick),
         List("ModePanel", "ModeCombo", {8, 88, 225, 21},
              {"RS-232 (factory default)", "RS-422", "RS-485 (Two-Wire)", "RS-485 (Four-Wire)"},
              &F::ModeComboChange),
         HiddenCheckedBox("ModePanel", "TermCheck", {24, 64, 185, 17}, "RS-485 Termination",
                          &F::TermCheckClick),
-        ThreePin("VIOPanel", "VIOJumper", {8, 8, 18, 43}, &F::VIOJumperClick),
+        ThreePin("VIOPanel", "VIOJumper", {8, 8, 18, 43}, "VI/O jumper",
+                 {"VI/O to 5V", "VI/O to 3.3V"}, &F::VIOJumperClick),
         Label("VIOPanel", "Label1", {32, 8, 33, 17}, "3.3V", LeftAligned),
         Label("VIOPanel", "Label2", {32, 24, 33, 17}, "VI/O", LeftAligned),
         Label("VIOPanel", "Label3", {32, 40, 33, 17}, "5V", LeftAligned),
@@ -190,8 +197,14 @@ const std::vector<TControlRow> &ControlRows()
     return rows;
 }
 
-// Keyboard order on each panel: the list first, then the check box.
-const std::pair<const char *, const char *> TabOrder[] = {{"ModeCombo", "TermCheck"}};
+// Keyboard order on each panel: the list first, then the check box, then
+// the jumper drawings from left to right as they stand on the board.
+const std::initializer_list<const char *> TabChains[] = {
+    {"ModeCombo", "TermCheck", "RS232JumperA", "RS232JumperB", "RS232JumperC", "RS422JumperA",
+     "RS422JumperB", "TwoWireJumperA", "TwoWireJumperB", "TermJumper", "RS485JumperA",
+     "RS485JumperB", "RS485JumperC", "RS485JumperD"},
+    {"VIOCombo", "VIOJumper"},
+};
 
 struct TSupporterSettings {
     const char *CompanyName = "BRAVIK";
@@ -230,9 +243,14 @@ void ApplySettings(const TControlRow &row, QWidget *control)
         label->setAlignment(row.Alignment | Qt::AlignTop);
         label->setWordWrap(row.WordWrap);
     } else if (auto *jumper = qobject_cast<TJumperFrame *>(control)) {
+        jumper->SetCaption(row.Caption);
         jumper->SetOrientation(otLeft);
         if (auto *twoPin = qobject_cast<TTwoJumper *>(jumper))
             twoPin->SetClosed(row.Closed);
+        if (auto *threePin = qobject_cast<TThreeJumper *>(jumper)) {
+            threePin->SetLeftPairName(row.PairNames.first);
+            threePin->SetRightPairName(row.PairNames.second);
+        }
     } else if (auto *list = qobject_cast<QComboBox *>(control)) {
         list->addItems(row.Entries);
         list->setCurrentIndex(-1); // no selection until the create event
@@ -356,8 +374,9 @@ void TBoardDefinition::CreatePanelControls(TMainForm &form)
         control->setGeometry(row.Bounds);
         ApplySettings(row, control);
     }
-    for (const auto &[first, second] : TabOrder)
-        QWidget::setTabOrder(Find<QWidget>(form, first), Find<QWidget>(form, second));
+    for (const auto &chain : TabChains)
+        for (auto next = chain.begin() + 1; next != chain.end(); ++next)
+            QWidget::setTabOrder(Find<QWidget>(form, *(next - 1)), Find<QWidget>(form, *next));
 }
 
 void TBoardDefinition::CreateSupporter(TMainForm &form)

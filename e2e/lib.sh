@@ -180,3 +180,120 @@ e2e_pixel_near() {
   local dr=$((r - $3)) dg=$((g - $4)) db=$((b - $5))
   [ "${dr#-}" -le 24 ] && [ "${dg#-}" -le 24 ] && [ "${db#-}" -le 24 ]
 }
+
+# Prints the id of every visible window, one per line, sorted as text.
+e2e_visible_windows() {
+  xdotool search --onlyvisible --name '' 2>/dev/null | LC_ALL=C sort -u
+}
+
+# Prints "id title" for every visible window that has a title, the id in
+# hexadecimal. Two X requests in all, however many windows there are.
+e2e_visible_titled_windows() {
+  local visible
+  visible=$(printf '0x%x\n' $(e2e_visible_windows))
+  xwininfo -root -tree | awk -v visible="$visible" '
+    BEGIN { n = split(visible, ids, "\n"); for (i = 1; i <= n; i++) shown[ids[i]] = 1 }
+    $1 in shown && $2 ~ /^"/ {
+      title = substr($0, index($0, "\"") + 1)
+      print $1, substr(title, 1, index(title, "\":") - 1)
+    }'
+}
+
+# Prints the title of every visible window that has one, is not among the
+# titles given and is managed by the window manager, one per line. Qt's menu
+# and list popups go unmanaged (override-redirect) and pass; a message box is
+# managed and is printed, whatever its title.
+e2e_unexpected_windows() {
+  local id title known
+  while read -r id title; do
+    for known in "$@"; do
+      [ "$title" = "$known" ] && continue 2
+    done
+    xwininfo -id "$id" >/dev/null 2>&1 || continue   # gone meanwhile
+    e2e_window_unmanaged "$id" && continue
+    echo "$title"
+  done < <(e2e_visible_titled_windows)
+}
+
+# Raises the main window and gives it the keyboard, so that keys reach its
+# menu bar rather than a popup or another window.
+e2e_focus_main_window() {
+  xdotool windowactivate --sync "$MAIN_WINDOW" 2>/dev/null || true
+  e2e_poll 5 e2e_main_window_focused || e2e_fail "the main window did not take the keyboard"
+}
+
+e2e_main_window_focused() {
+  [ "$(xdotool getwindowfocus)" = "$MAIN_WINDOW" ] ||
+    [ "$(xdotool getactivewindow)" = "$MAIN_WINDOW" ]
+}
+
+# Succeeds when the program answers a key: Alt+H opens the Help menu, a new
+# unmanaged (override-redirect) window, and Escape closes it again.
+e2e_program_answers() {
+  e2e_focus_main_window
+  local before menu
+  before=$(e2e_visible_windows)
+  xdotool key --clearmodifiers alt+h
+  e2e_poll 10 e2e_unmanaged_window_since "$before" >/dev/null || return 1
+  menu=$(e2e_unmanaged_window_since "$before")
+  xdotool key Escape
+  e2e_poll 10 e2e_not e2e_window_visible "$menu"
+}
+
+# Prints the id of a visible override-redirect window, as Qt's menus and list
+# popups are, that is not among the ids given (a list as e2e_visible_windows
+# prints it).
+e2e_unmanaged_window_since() {
+  local id
+  for id in $(LC_ALL=C comm -13 <(echo "$1") <(e2e_visible_windows)); do
+    if e2e_window_unmanaged "$id"; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+e2e_window_unmanaged() {
+  local info
+  info=$(xwininfo -id "$1" 2>/dev/null) && grep -q 'Override Redirect State: yes' <<<"$info"
+}
+
+e2e_window_visible() {
+  e2e_visible_windows | grep -qx "$1"
+}
+
+# Ends the program through File > Exit from the keyboard and sets
+# E2E_EXIT_CODE to its exit code; fails when it is still running after
+# `seconds`. Call it in the shell that started the program, not in $(...):
+# only that shell can collect the exit code.
+e2e_exit_through_menu() {
+  local seconds=${1:-10}
+  e2e_focus_main_window
+  local before
+  before=$(e2e_visible_windows)
+  xdotool key --clearmodifiers alt+f
+  e2e_poll 10 e2e_unmanaged_window_since "$before" >/dev/null || e2e_fail "Alt+F did not open the File menu"
+  xdotool key e
+  e2e_poll "$seconds" e2e_not e2e_program_running || e2e_fail "&Exit did not end the program"
+  E2E_EXIT_CODE=0
+  wait "$E2E_PROGRAM_PID" || E2E_EXIT_CODE=$?
+}
+
+# Screen pixels to one pixel of the program, for a case that runs it with
+# QT_SCALE_FACTOR; the picture panel's coordinates scale by it.
+E2E_SCALE=${E2E_SCALE:-1}
+
+# Prints "x y", the screen position of a point given in the picture panel's
+# coordinates, at E2E_SCALE screen pixels to the program's pixel.
+e2e_board_point() {
+  echo $((PHOTO_X + $1 * E2E_SCALE)) $((PHOTO_Y + $2 * E2E_SCALE))
+}
+
+# Prints "x y", the screen position of a point given in the coordinates of
+# the client area of the visible window titled exactly `title`, scaled alike.
+e2e_client_point() {
+  local x y w h
+  read -r x y w h < <(e2e_client_of "$1")
+  echo $((x + $2 * E2E_SCALE)) $((y + $3 * E2E_SCALE))
+}

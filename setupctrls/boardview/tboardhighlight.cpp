@@ -11,6 +11,8 @@
 #include "tradiopanel.h"
 #include "tscreen.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -33,11 +35,36 @@ bool IsExactly(const QObject *object, const std::type_info &type)
     return object && typeid(*object) == type;
 }
 
+// Read out after the title, so that a listener tells the circles apart as
+// a sighted user does by their colour.
+QString KindName(THighlightType type)
+{
+    switch (type) {
+    case htOptions:
+        return QStringLiteral("Information");
+    case htCalibration:
+        return QStringLiteral("Calibration");
+    case htSettings:
+        break;
+    }
+    return QStringLiteral("Setting");
+}
+
+// To assistive technology a circle is a button: it opens its popup.
+QAccessibleInterface *AccessibleHighlight(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TBoardHighlight"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Button);
+    return nullptr;
+}
+
 } // namespace
 
 TBoardHighlight::TBoardHighlight(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(&AccessibleHighlight), true);
+    Q_UNUSED(accessible);
     resize(65, 65);
     SetHighlightType(htSettings);
 }
@@ -65,6 +92,7 @@ void TBoardHighlight::SetHighlightType(THighlightType value)
     FNormalBlend = THighlightTypes::NormalBlend(value);
     FBrightBlend = THighlightTypes::BrightBlend(value);
     FHoverBlend = THighlightTypes::HoverBlend(value);
+    setAccessibleDescription(KindName(value));
     update();
 }
 
@@ -89,7 +117,7 @@ void TBoardHighlight::Paint()
         return;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), look, QRect(0, 0, width(), height()));
+    painter.drawImage(QPoint(0, 0), look);
 }
 
 void TBoardHighlight::Prepare()
@@ -228,10 +256,13 @@ void TBoardHighlight::PinAndFocus()
 {
     if (!FPopup)
         return;
+    // A popup closed from the keyboard while the pointer stayed here is
+    // hidden: it opens again as on a hover, lighting this circle and its
+    // twins, rather than asking to focus a hidden window.
+    if (!FPopup->isVisible())
+        MouseEnter(false);
     FPinned = true;
     SetMenuCheck(true);
-    // A popup closed from the keyboard while the pointer stayed here is
-    // hidden: show it again rather than focus a hidden window.
     FPopup->ShowAndActivate();
 }
 
@@ -276,6 +307,7 @@ void TBoardHighlight::ShowPopup()
     const QPoint panelPlace = FRadioPanel ? FRadioPanel->pos() : QPoint();
     MovePanelIntoPopup(memoHeight);
     FPopup->setWindowTitle(FDisplayTitle);
+    FPopup->setAccessibleName(FDisplayTitle);
     FPopup->ApplyMinimumSize();
     FPopup->Tag = FHighlightType;
     TFormGeometry::SetOuterPos(FPopup, PopupPlace(panelPlace));
@@ -366,6 +398,7 @@ void TBoardHighlight::SetTitle(const QString &value)
     FTitle = value;
     FDisplayTitle = THighlightTitles::StripAmpersands(value);
     FIdentTitle = THighlightTitles::TitleToIdent(value);
+    setAccessibleName(FDisplayTitle);
 }
 
 void TBoardHighlight::SetRadioPanel(TRadioPanel *value)

@@ -8,9 +8,11 @@
 
 QImage THighlightBackdrop::Render(const TBoardHighlight *highlight)
 {
-    QImage image(highlight->size(), QImage::Format_RGB32);
+    const qreal devicePixelRatio = highlight->devicePixelRatioF();
+    QImage image(highlight->size() * devicePixelRatio, QImage::Format_RGB32);
     if (image.isNull())
         return image;
+    image.setDevicePixelRatio(devicePixelRatio);
     const QWidget *parent = highlight->parentWidget();
     image.fill(BackgroundUnder(parent, highlight));
     if (!parent)

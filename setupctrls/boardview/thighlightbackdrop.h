@@ -12,6 +12,10 @@ class TBoardHighlight;
 // highlights lower in the stacking order that overlap it. Rendered from the
 // picture itself, never read back from the screen (reading back the parent
 // from inside a paint would paint the children again).
+//
+// The image has the device pixels of the highlight's screen, whose device
+// pixel ratio it carries, so that a paint copies it one to one and the
+// photograph keeps its full resolution.
 class THighlightBackdrop {
 public:
     static QImage Render(const TBoardHighlight *highlight);

@@ -17,7 +17,8 @@ constexpr float InsideWeight = 0.16f;
 void THighlightLooks::BuildBitmaps(const QImage &under, TColor tint, float normalBlend,
                                    float brightBlend, float hoverBlend)
 {
-    const QImage base = under.convertToFormat(QImage::Format_RGB32);
+    QImage base = under.convertToFormat(QImage::Format_RGB32);
+    base.setDevicePixelRatio(under.devicePixelRatio());
     const int maxX = base.width() - 1;
     const int maxY = base.height() - 1;
     auto build = [&](float strength, bool bright) {

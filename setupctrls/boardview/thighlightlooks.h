@@ -10,7 +10,9 @@
 class THighlightLooks {
 public:
     // Builds the normal, bright and hover looks from `under`, the picture as
-    // the user sees it at the highlight's place, in that order.
+    // the user sees it at the highlight's place, in that order. The ring
+    // fills `under` pixel by pixel, so an image with more device pixels per
+    // pixel gets a finer ring; the looks keep its device pixel ratio.
     void BuildBitmaps(const QImage &under, TColor tint, float normalBlend,
                       float brightBlend, float hoverBlend);
 

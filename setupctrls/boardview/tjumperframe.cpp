@@ -1,7 +1,10 @@
 #include "tjumperframe.h"
+#include "tjumperaccessible.h"
 #include "tradiopanel.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -11,9 +14,37 @@
 TJumperFrame::TJumperFrame(QWidget *parent, QSize initialSize)
     : QWidget(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(&TJumperAccessible::Create), true);
+    Q_UNUSED(accessible);
     // Every paint covers the whole control with the turned drawing.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus);
     resize(initialSize);
+    // Without a caption the object name names the jumper, and it is mostly
+    // given after construction.
+    connect(this, &QObject::objectNameChanged, this, [this] { UpdateAccessibleName(); });
+}
+
+QString TJumperFrame::Caption() const
+{
+    return FCaption.isEmpty() ? objectName() : FCaption;
+}
+
+void TJumperFrame::SetCaption(const QString &value)
+{
+    FCaption = value;
+    UpdateAccessibleName();
+}
+
+void TJumperFrame::UpdateAccessibleName()
+{
+    setAccessibleName(Caption() + QStringLiteral(": ") + StateText());
+}
+
+void TJumperFrame::Activate()
+{
+    if (isEnabled())
+        Click();
 }
 
 void TJumperFrame::SetOrientation(TOrientationType value)
@@ -201,6 +232,8 @@ void TJumperFrame::paintEvent(QPaintEvent *)
     TurnDrawing();
     ApplyPendingSwap();
     CopyToSurface();
+    if (hasFocus() && FFocusRing)
+        DrawFocusIndication();
     FPainted = true;
 }
 
@@ -250,10 +283,27 @@ void TJumperFrame::ApplyPendingSwap()
         resize(height(), width());
 }
 
+// The shapes are pixel art, laid out pixel by pixel at the control's size:
+// on a screen with more device pixels per pixel each drawing pixel becomes a
+// block of device pixels, never smoothed, so edges stay crisp.
 void TJumperFrame::CopyToSurface()
 {
     QPainter surface(this);
-    surface.drawImage(0, 0, FTurned, 0, 0, width(), height());
+    surface.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    surface.drawImage(QRect(0, 0, width(), height()), FTurned, QRect(0, 0, width(), height()));
+}
+
+// A dotted ring of alternating black and white on the outermost pixels,
+// seen on every colour; an unfocused jumper shows only its drawing.
+void TJumperFrame::DrawFocusIndication()
+{
+    QPainter surface(this);
+    QPen dots(Qt::black, 1, Qt::CustomDashLine);
+    dots.setDashPattern({1, 1});
+    surface.setPen(dots);
+    surface.setBackgroundMode(Qt::OpaqueMode);
+    surface.setBackground(Qt::white);
+    surface.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
 }
 
 void TJumperFrame::mousePressEvent(QMouseEvent *event)
@@ -278,4 +328,47 @@ void TJumperFrame::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (clicked)
         Click();
+}
+
+void TJumperFrame::keyPressEvent(QKeyEvent *event)
+{
+    ShowFocusRing();
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            Activate();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// Focus that only came with a window's activation or from code draws no
+// ring until a key is pressed, so a jumper looks as drawn until the
+// keyboard is in use; a ring once shown stays through reactivation.
+void TJumperFrame::focusInEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason)
+        FFocusRing = true;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TJumperFrame::ShowFocusRing()
+{
+    if (FFocusRing)
+        return;
+    FFocusRing = true;
+    update();
+}
+
+void TJumperFrame::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }

@@ -23,8 +23,13 @@ enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
 // that to the screen in one block, so a half-drawn jumper is never seen. Both
 // images live as long as the control and are only reallocated when the size
 // changes.
+//
+// A jumper takes focus with Tab; Space or Enter then acts as a click, and a
+// dotted ring shows where the keys go. Its accessible name is its caption (the object name until one is set) with
+// the state it shows, and follows every change of either.
 class TJumperFrame : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(TOrientationType Orientation READ Orientation WRITE SetOrientation)
     Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(TColor BaseColor READ BaseColor WRITE SetBaseColor)
@@ -46,6 +51,15 @@ public:
 
     TNotifyEvent OnClick;
 
+    // The name the user knows the jumper by, e.g. "RS-232 jumper A".
+    QString Caption() const;
+    void SetCaption(const QString &value);
+    // What the drawing shows, in words: "closed", "pins 1 and 2", ...
+    virtual QString StateText() const = 0;
+    // A click without the pointer, from the keyboard or assistive
+    // technology; a disabled jumper ignores it as it ignores the mouse.
+    void Activate();
+
     // The two off-screen images, for callers that check they are reused.
     const QImage &Drawing() const { return FDrawing; }
     const QImage &Turned() const { return FTurned; }
@@ -63,6 +77,8 @@ protected:
     // Draws the jumper's own picture over the background of the upright
     // drawing, which is width × height pixels.
     virtual void DrawPicture(QPainter &canvas, int width, int height) = 0;
+    // Derived jumpers call it whenever StateText changes.
+    void UpdateAccessibleName();
 
     // Shapes by their box (left, top, right, bottom), right and bottom edges
     // excluded, drawn with the canvas's pen and brush: a one-pixel outline in
@@ -85,6 +101,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
     // Stores a new value and repaints; an equal value changes nothing.
     template <typename T>
@@ -120,12 +139,16 @@ private:
     void TurnDrawing();
     void ApplyPendingSwap();
     void CopyToSurface();
+    void DrawFocusIndication();
+    void ShowFocusRing();
 
+    QString FCaption;
     TOrientationType FOrientation = otUp;
     QImage FTurned;
     QImage FDrawing;
     bool FSwapPending = false;
     bool FPainted = false;
+    bool FFocusRing = false; // the keyboard has brought or used the focus
     TColor FBaseColor = 0x808080;
     TColor FJumperColor = 0x000080;
     TColor FPinColor = 0x00FFFF;

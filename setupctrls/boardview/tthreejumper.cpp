@@ -6,6 +6,7 @@
 TThreeJumper::TThreeJumper(QWidget *parent)
     : TJumperFrame(parent, QSize(43, 18))
 {
+    UpdateAccessibleName();
 }
 
 void TThreeJumper::SetJumperState(TJumperState value)
@@ -13,6 +14,32 @@ void TThreeJumper::SetJumperState(TJumperState value)
     if (value == jsOpen && !FAllowOpen)
         return;
     Change(FJumperState, value);
+    UpdateAccessibleName();
+}
+
+QString TThreeJumper::StateText() const
+{
+    switch (FJumperState) {
+    case jsLeft:
+        return FLeftPairName;
+    case jsRight:
+        return FRightPairName;
+    case jsOpen:
+        break;
+    }
+    return QStringLiteral("open");
+}
+
+void TThreeJumper::SetLeftPairName(const QString &value)
+{
+    FLeftPairName = value;
+    UpdateAccessibleName();
+}
+
+void TThreeJumper::SetRightPairName(const QString &value)
+{
+    FRightPairName = value;
+    UpdateAccessibleName();
 }
 
 void TThreeJumper::SetAllowOpen(bool value)

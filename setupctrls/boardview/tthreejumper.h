@@ -13,6 +13,8 @@ class TThreeJumper : public TJumperFrame {
     Q_OBJECT
     Q_PROPERTY(TJumperState JumperState READ JumperState WRITE SetJumperState)
     Q_PROPERTY(bool AllowOpen READ AllowOpen WRITE SetAllowOpen)
+    Q_PROPERTY(QString LeftPairName READ LeftPairName WRITE SetLeftPairName)
+    Q_PROPERTY(QString RightPairName READ RightPairName WRITE SetRightPairName)
 public:
     explicit TThreeJumper(QWidget *parent = nullptr);
 
@@ -22,6 +24,15 @@ public:
     bool AllowOpen() const { return FAllowOpen; }
     // Clearing it moves an open jumper onto the left pair.
     void SetAllowOpen(bool value);
+
+    // How the state reads out: "open" or the name of the bridged pair, by
+    // default "pins 1 and 2" and "pins 2 and 3"; a board names them after
+    // what they connect.
+    QString StateText() const override;
+    const QString &LeftPairName() const { return FLeftPairName; }
+    void SetLeftPairName(const QString &value);
+    const QString &RightPairName() const { return FRightPairName; }
+    void SetRightPairName(const QString &value);
 
 protected:
     void Click() override;
@@ -44,4 +55,6 @@ private:
 
     TJumperState FJumperState = jsOpen;
     bool FAllowOpen = true;
+    QString FLeftPairName = QStringLiteral("pins 1 and 2");
+    QString FRightPairName = QStringLiteral("pins 2 and 3");
 };

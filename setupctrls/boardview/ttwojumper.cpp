@@ -1,17 +1,31 @@
 #include "ttwojumper.h"
 #include "tradiopanel.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 
 TTwoJumper::TTwoJumper(QWidget *parent)
     : TJumperFrame(parent, QSize(34, 18))
 {
+    UpdateAccessibleName();
 }
 
 void TTwoJumper::SetClosed(bool value)
 {
+    if (value == FClosed)
+        return;
     Change(FClosed, value);
+    UpdateAccessibleName();
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+QString TTwoJumper::StateText() const
+{
+    return FClosed ? QStringLiteral("closed") : QStringLiteral("open");
 }
 
 // In radio mode the panel closes this jumper and opens the others itself,

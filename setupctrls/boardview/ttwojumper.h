@@ -13,6 +13,8 @@ public:
 
     bool Closed() const { return FClosed; }
     void SetClosed(bool value);
+    // "closed" or "open".
+    QString StateText() const override;
 
 protected:
     void Click() override;

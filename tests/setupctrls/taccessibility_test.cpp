@@ -1,0 +1,330 @@
+#include "thighlightfixture.h"
+#include "tjumpershot.h"
+#include "tthreejumper.h"
+#include "ttwojumper.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+std::string NameOf(QObject *object)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(QAccessible::Name).toStdString() : "(no interface)";
+}
+
+std::string DescriptionOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description).toStdString();
+}
+
+QAccessible::Role RoleOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object)->role();
+}
+
+bool CheckedOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object)->state().checked;
+}
+
+// ------------------------------------------------------- names and roles
+
+TEST(TJumperAccessibility, TwoPinJumperIsACheckBoxNamedWithItsState)
+{
+    TTwoJumper jumper;
+    jumper.setObjectName("RS232JumperA");
+    EXPECT_EQ(RoleOf(&jumper), QAccessible::CheckBox);
+    EXPECT_EQ(NameOf(&jumper), "RS232JumperA: open");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&jumper)->state().checkable);
+    EXPECT_FALSE(CheckedOf(&jumper));
+
+    jumper.SetClosed(true);
+    EXPECT_EQ(NameOf(&jumper), "RS232JumperA: closed");
+    EXPECT_TRUE(CheckedOf(&jumper));
+
+    jumper.SetCaption("RS-232 jumper A");
+    EXPECT_EQ(NameOf(&jumper), "RS-232 jumper A: closed");
+    jumper.setObjectName("Renamed"); // a caption outranks the object name
+    EXPECT_EQ(NameOf(&jumper), "RS-232 jumper A: closed");
+}
+
+struct TThreePinRow {
+    TJumperState State;
+    const char *Plain;
+    const char *Named;
+};
+
+class TThreePinNames : public testing::TestWithParam<TThreePinRow> {};
+
+TEST_P(TThreePinNames, NameSaysWhichPinsAreBridged)
+{
+    const TThreePinRow row = GetParam();
+    TThreeJumper jumper;
+    jumper.SetCaption("VI/O jumper");
+    jumper.SetJumperState(row.State);
+    EXPECT_EQ(RoleOf(&jumper), QAccessible::Button);
+    EXPECT_EQ(NameOf(&jumper), row.Plain);
+    jumper.SetLeftPairName("VI/O to 5V");
+    jumper.SetRightPairName("VI/O to 3.3V");
+    EXPECT_EQ(NameOf(&jumper), row.Named);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, TThreePinNames,
+    testing::Values(TThreePinRow{jsOpen, "VI/O jumper: open", "VI/O jumper: open"},
+                    TThreePinRow{jsLeft, "VI/O jumper: pins 1 and 2", "VI/O jumper: VI/O to 5V"},
+                    TThreePinRow{jsRight, "VI/O jumper: pins 2 and 3", "VI/O jumper: VI/O to 3.3V"}));
+
+// A radio group changes jumpers the user did not touch: their names follow.
+TEST(TJumperAccessibility, NamesFollowClicksAndTheRadioGroup)
+{
+    TRadioPanel panel;
+    panel.RadioEnabled = true;
+    auto *first = new TTwoJumper(&panel);
+    first->setObjectName("First");
+    first->SetClosed(true);
+    auto *second = new TTwoJumper(&panel);
+    second->setObjectName("Second");
+    auto *three = new TThreeJumper(&panel);
+    three->setObjectName("Three");
+
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(NameOf(first), "First: open");
+    EXPECT_FALSE(CheckedOf(first));
+    EXPECT_EQ(NameOf(second), "Second: closed");
+    QTest::mouseClick(three, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(NameOf(three), "Three: pins 1 and 2");
+}
+
+// The interface's own action works as a click: the state changes first and
+// OnClick sees it.
+TEST(TJumperAccessibility, AccessibleActionActsAsAClick)
+{
+    TTwoJumper two;
+    TThreeJumper three;
+    bool closedInEvent = false;
+    TJumperState stateInEvent = jsOpen;
+    two.OnClick = [&](QObject *) { closedInEvent = two.Closed(); };
+    three.OnClick = [&](QObject *) { stateInEvent = three.JumperState(); };
+
+    QAccessibleActionInterface *toggle = QAccessible::queryAccessibleInterface(&two)->actionInterface();
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_TRUE(toggle->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    toggle->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(two.Closed());
+    EXPECT_TRUE(closedInEvent);
+
+    QAccessibleActionInterface *press = QAccessible::queryAccessibleInterface(&three)->actionInterface();
+    ASSERT_NE(press, nullptr);
+    press->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(three.JumperState(), jsLeft);
+    EXPECT_EQ(stateInEvent, jsLeft);
+}
+
+struct TKindRow {
+    THighlightType Type;
+    const char *Kind;
+};
+
+class THighlightAccessibility : public testing::TestWithParam<TKindRow> {};
+
+TEST_P(THighlightAccessibility, CircleIsAButtonNamedByItsTitleAndKind)
+{
+    const TKindRow row = GetParam();
+    TBoardHighlight highlight;
+    highlight.SetTitle("Protocol/&Mode");
+    highlight.SetHighlightType(row.Type);
+    EXPECT_EQ(RoleOf(&highlight), QAccessible::Button);
+    EXPECT_EQ(NameOf(&highlight), "Protocol/Mode");
+    EXPECT_EQ(DescriptionOf(&highlight), row.Kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, THighlightAccessibility,
+                         testing::Values(TKindRow{htSettings, "Setting"},
+                                         TKindRow{htOptions, "Information"},
+                                         TKindRow{htCalibration, "Calibration"}));
+
+TEST(THighlightAccessibility, NameAndKindFollowChanges)
+{
+    TBoardHighlight highlight;
+    EXPECT_EQ(DescriptionOf(&highlight), "Setting"); // the initial type
+    highlight.SetTitle("COM&2");
+    highlight.SetHighlightType(htOptions);
+    EXPECT_EQ(NameOf(&highlight), "COM2");
+    EXPECT_EQ(DescriptionOf(&highlight), "Information");
+}
+
+// ----------------------------------------------------------- the keyboard
+
+// A settings popup as the program has them: jumpers, a list and a check
+// box on the panel, opened and active.
+class TPopupKeyboard : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Panel = Board.AddPanel("KeyPanel", QRect(20, 100, 241, 121));
+        First = AddTwoPin("FirstJumper", 8);
+        Second = AddTwoPin("SecondJumper", 24);
+        Three = new TThreeJumper(Panel);
+        Three->setObjectName("ThreeJumper");
+        Three->setGeometry(40, 24, 43, 18);
+        List = new QComboBox(Panel);
+        List->setObjectName("List");
+        List->addItems({"One", "Two"});
+        List->setGeometry(8, 88, 225, 21);
+        Check = new QCheckBox("Check", Panel);
+        Check->setObjectName("Check");
+        Check->setGeometry(24, 64, 185, 17);
+        Highlight = Board.AddHighlight("Keys", htSettings, QRect(40, 30, 40, 30), Panel);
+        Board.ShowAndPaint();
+        Highlight->MouseEnter(false);
+        Highlight->Pin();
+        Popup = Highlight->Popup();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Popup; }));
+    }
+
+    TTwoJumper *AddTwoPin(const char *name, int left)
+    {
+        auto *jumper = new TTwoJumper(Panel);
+        jumper->setObjectName(name);
+        jumper->setGeometry(left, 24, 16, 32);
+        jumper->SetOrientation(otLeft);
+        jumper->OnClick = [this](QObject *sender) {
+            Clicks.append({sender, static_cast<TTwoJumper *>(sender)->Closed()});
+        };
+        return jumper;
+    }
+
+    static void Press(int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); }
+
+    // Presses Tab until `target` has the focus; fails after a full round.
+    testing::AssertionResult TabTo(QWidget *target)
+    {
+        for (int presses = 0; presses < 20; ++presses) {
+            if (QApplication::focusWidget() == target)
+                return testing::AssertionSuccess();
+            Press(Qt::Key_Tab);
+        }
+        return testing::AssertionFailure() << target->objectName().toStdString() << " never took the focus";
+    }
+
+    struct TClick {
+        QObject *Sender;
+        bool Closed;
+        bool operator==(const TClick &) const = default;
+    };
+
+    THighlightFixture Board;
+    TRadioPanel *Panel = nullptr;
+    TTwoJumper *First = nullptr;
+    TTwoJumper *Second = nullptr;
+    TThreeJumper *Three = nullptr;
+    QComboBox *List = nullptr;
+    QCheckBox *Check = nullptr;
+    TBoardHighlight *Highlight = nullptr;
+    TPopupForm *Popup = nullptr;
+    QList<TClick> Clicks;
+};
+
+TEST_F(TPopupKeyboard, PopupIsNamedByItsTitle)
+{
+    EXPECT_EQ(NameOf(Popup), "Keys");
+}
+
+TEST_F(TPopupKeyboard, TabReachesEveryControlOfThePopup)
+{
+    QSet<QWidget *> reached;
+    for (int presses = 0; presses < 20; ++presses) {
+        Press(Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             First, Second, Three, List, Check, Popup->PreviousButton(), Popup->NextButton(),
+             Popup->DoneButton()})
+        EXPECT_TRUE(reached.contains(control)) << control->objectName().toStdString();
+}
+
+TEST_F(TPopupKeyboard, DisabledJumperIsPassedOverAndIgnoresKeys)
+{
+    Second->setEnabled(false);
+    ASSERT_TRUE(TabTo(First));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Three);
+    QTest::keyClick(Second, Qt::Key_Space);
+    EXPECT_FALSE(Second->Closed());
+    EXPECT_TRUE(Clicks.isEmpty());
+}
+
+class TJumperKeys : public TPopupKeyboard, public testing::WithParamInterface<Qt::Key> {};
+
+// Each key acts as one click: the state changes, then OnClick sees it.
+TEST_P(TJumperKeys, KeyActsAsAClick)
+{
+    ASSERT_TRUE(TabTo(Second));
+    Press(GetParam());
+    EXPECT_TRUE(Second->Closed());
+    EXPECT_EQ(NameOf(Second), "SecondJumper: closed");
+    Press(GetParam());
+    EXPECT_EQ(Clicks, QList<TClick>({{Second, true}, {Second, false}}));
+
+    ASSERT_TRUE(TabTo(Three));
+    Press(GetParam());
+    EXPECT_EQ(Three->JumperState(), jsLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TJumperKeys, testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter));
+
+TEST_F(TPopupKeyboard, OtherKeysLeaveTheJumperAlone)
+{
+    ASSERT_TRUE(TabTo(First));
+    Press(Qt::Key_A);
+    Press(Qt::Key_Down);
+    EXPECT_FALSE(First->Closed());
+    EXPECT_TRUE(Clicks.isEmpty());
+}
+
+// The focused jumper wears a ring of alternating black and white on its
+// outermost pixels; inside it, and once the focus has gone everywhere, the
+// drawing is exactly what it is without focus.
+TEST_F(TPopupKeyboard, FocusRingOnlyWhileFocused)
+{
+    ASSERT_TRUE(TabTo(First));
+    const TJumperShot focused(*First);
+    const QImage drawing = First->Turned();
+    const QRect inside = First->rect().adjusted(1, 1, -1, -1);
+    EXPECT_EQ(focused.Image().copy(inside), drawing.copy(inside));
+    EXPECT_EQ(focused.At(0, 0), TJumperShot::Name(Qt::black));
+    EXPECT_EQ(focused.At(1, 0), TJumperShot::Name(Qt::white));
+    EXPECT_EQ(focused.At(2, 0), TJumperShot::Name(Qt::black));
+    for (const QPoint corner : {QPoint(15, 0), QPoint(0, 31), QPoint(15, 31)}) {
+        const std::string colour = focused.At(corner.x(), corner.y());
+        EXPECT_TRUE(colour == "#000000" || colour == "#ffffff") << corner.x() << ", " << corner.y();
+    }
+
+    Press(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), First);
+    EXPECT_EQ(TJumperShot(*First).Image(), drawing);
+}
+
+// Focus from code or a window's activation alone leaves the drawing as it
+// is until a key reaches the jumper.
+TEST_F(TPopupKeyboard, FocusRingWaitsForTheKeyboard)
+{
+    Second->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), Second);
+    const QImage drawing = Second->Turned();
+    EXPECT_EQ(TJumperShot(*Second).Image(), drawing);
+    Press(Qt::Key_A);
+    EXPECT_NE(TJumperShot(*Second).Image(), drawing);
+}
+
+} // namespace
