@@ -42,15 +42,19 @@ e2e_not() {
 }
 
 e2e_start_display() {
-  local n=90
-  while [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 "${E2E_SCREEN_SIZE}x24" -nolisten tcp >/dev/null 2>&1 &
+  # The server picks a free display number itself and reports it, so that
+  # runs started at the same time never race for one.
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_SIZE}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   E2E_PIDS+=($!)
-  export DISPLAY=":$n"
-  e2e_poll 10 xdpyinfo >/dev/null || e2e_fail "Xvfb did not start on $DISPLAY"
+  e2e_poll 30 test -s "$number_file" || e2e_fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$number_file")"
+  rm -f "$number_file"
+  e2e_poll 30 xdpyinfo >/dev/null || e2e_fail "Xvfb does not answer on $DISPLAY"
   openbox >/dev/null 2>&1 &
   E2E_PIDS+=($!)
-  e2e_poll 10 e2e_window_manager_running || e2e_fail "openbox did not start"
+  e2e_poll 30 e2e_window_manager_running || e2e_fail "openbox did not start"
   # The pointer starts mid-screen, where the program's window will appear.
   xdotool mousemove 1 1
 }

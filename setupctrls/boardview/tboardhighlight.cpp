@@ -35,21 +35,6 @@ bool IsExactly(const QObject *object, const std::type_info &type)
     return object && typeid(*object) == type;
 }
 
-// Read out after the title, so that a listener tells the circles apart as
-// a sighted user does by their colour.
-QString KindName(THighlightType type)
-{
-    switch (type) {
-    case htOptions:
-        return QStringLiteral("Information");
-    case htCalibration:
-        return QStringLiteral("Calibration");
-    case htSettings:
-        break;
-    }
-    return QStringLiteral("Setting");
-}
-
 // To assistive technology a circle is a button: it opens its popup.
 QAccessibleInterface *AccessibleHighlight(const QString &className, QObject *object)
 {
@@ -92,7 +77,7 @@ void TBoardHighlight::SetHighlightType(THighlightType value)
     FNormalBlend = THighlightTypes::NormalBlend(value);
     FBrightBlend = THighlightTypes::BrightBlend(value);
     FHoverBlend = THighlightTypes::HoverBlend(value);
-    setAccessibleDescription(KindName(value));
+    setAccessibleDescription(THighlightTypes::KindName(value));
     update();
 }
 

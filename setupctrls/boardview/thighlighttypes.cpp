@@ -11,12 +11,13 @@ struct TTypeRow {
     float BrightBlend;
     const char *MenuCaption;
     const char *MenuStem;
+    const char *KindName;
 };
 
 constexpr std::array<TTypeRow, 3> TypeTable{{
-    {0xFF0000, 0.25f, 0.5f, 1.0f, "&Options", "Options"},       // htOptions
-    {0x00FFFF, 0.5f, 0.75f, 1.0f, "&Settings", "Settings"},     // htSettings
-    {0x0000FF, 0.5f, 0.75f, 1.0f, "&Calibration", "Calibration"}, // htCalibration
+    {0xFF0000, 0.25f, 0.5f, 1.0f, "&Options", "Options", "Information"},         // htOptions
+    {0x00FFFF, 0.5f, 0.75f, 1.0f, "&Settings", "Settings", "Setting"},            // htSettings
+    {0x0000FF, 0.5f, 0.75f, 1.0f, "&Calibration", "Calibration", "Calibration"}, // htCalibration
 }};
 
 const TTypeRow &Row(THighlightType type)
@@ -49,6 +50,11 @@ float THighlightTypes::BrightBlend(THighlightType type)
 QString THighlightTypes::MenuCaption(THighlightType type)
 {
     return QString::fromLatin1(Row(type).MenuCaption);
+}
+
+QString THighlightTypes::KindName(THighlightType type)
+{
+    return QString::fromLatin1(Row(type).KindName);
 }
 
 QString THighlightTypes::MenuStem(THighlightType type)

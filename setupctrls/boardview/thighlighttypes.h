@@ -24,6 +24,9 @@ public:
 
     // The caption of the type's menu in the menu bar ("&Settings", ...).
     static QString MenuCaption(THighlightType type);
+    // What a listener hears after a circle's title, as a sighted user tells
+    // the circles apart by their colour ("Setting", "Information", ...).
+    static QString KindName(THighlightType type);
     // The stem of the type menu's component name ("Settings", ...).
     static QString MenuStem(THighlightType type);
     // The captions before the first of which a new type menu is inserted,
