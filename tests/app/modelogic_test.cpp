@@ -1,4 +1,5 @@
 #include "tmainform.h"
+#include "tmodelogiccheck.h"
 #include "tthreejumper.h"
 #include "ttwojumper.h"
 
@@ -17,26 +18,6 @@ class ModeLogic : public testing::Test {
 protected:
     TMainForm Form;
 
-    QList<TTwoJumper *> Group(const QList<const char *> &names) const
-    {
-        QList<TTwoJumper *> jumpers;
-        for (const char *name : names)
-            jumpers.append(Form.findChild<TTwoJumper *>(name));
-        return jumpers;
-    }
-    QList<TTwoJumper *> RS232() const { return Group({"RS232JumperA", "RS232JumperB", "RS232JumperC"}); }
-    QList<TTwoJumper *> RS422() const { return Group({"RS422JumperA", "RS422JumperB"}); }
-    QList<TTwoJumper *> TwoWire() const { return Group({"TwoWireJumperA", "TwoWireJumperB"}); }
-    QList<TTwoJumper *> RS485() const
-    {
-        return Group({"RS485JumperA", "RS485JumperB", "RS485JumperC", "RS485JumperD"});
-    }
-
-    static bool AllClosed(const QList<TTwoJumper *> &group, bool closed)
-    {
-        return std::all_of(group.begin(), group.end(), [&](TTwoJumper *j) { return j->Closed() == closed; });
-    }
-
     void Pick(QComboBox *list, int entry)
     {
         list->setCurrentIndex(entry);
@@ -51,20 +32,7 @@ protected:
     }
 
     // The invariant the user relies on: the drawings are what the list says.
-    void ExpectDrawingsMatchTheLists()
-    {
-        const int mode = Form.ModeCombo->currentIndex();
-        const bool rs485 = mode == 2 || mode == 3;
-        EXPECT_TRUE(AllClosed(RS232(), mode == 0)) << "mode " << mode;
-        EXPECT_TRUE(AllClosed(RS422(), mode == 1)) << "mode " << mode;
-        EXPECT_TRUE(AllClosed(TwoWire(), mode == 2)) << "mode " << mode;
-        EXPECT_TRUE(AllClosed(RS485(), rs485)) << "mode " << mode;
-        EXPECT_EQ(Form.TermJumper->Closed(), rs485 && Form.TermCheck->isChecked()) << "mode " << mode;
-        EXPECT_EQ(Form.TermJumper->isEnabled(), rs485);
-        EXPECT_EQ(Form.TermCheck->isVisibleTo(Form.TermCheck->parentWidget()), rs485);
-        const TJumperState voltage[] = {jsOpen, jsLeft, jsRight};
-        EXPECT_EQ(Form.VIOJumper->JumperState(), voltage[Form.VIOCombo->currentIndex()]);
-    }
+    void ExpectDrawingsMatchTheLists() { TModeLogicCheck(Form).ExpectDrawingsMatchTheLists(); }
 };
 
 TEST(BoardDefinitionState, BeforeTheCreateEvent)

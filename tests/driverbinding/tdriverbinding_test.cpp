@@ -1,12 +1,17 @@
+#include "tapplication.h"
 #include "tdriverbinding.h"
 #include "tpciform.h"
+#include "trealloop.h"
+#include "tscopedanswerer.h"
 #include "tsetupsupporter.h"
 #include "../setupctrls/ttestmainform.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 #include <dlfcn.h>
+#include <stdexcept>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -101,6 +106,35 @@ TEST_F(CompleteLibrary, EveryCardTextEmptyIsNoCard)
     BuildWithCards({"", ""}, true);
     EXPECT_EQ(CardList(), "No Card Found");
     EXPECT_EQ(Title(), "No KORVA-9 Series Card Found");
+}
+
+// A host whose card text fails while the list is built at the first idle
+// moment: the error reaches the standard error report, and the program goes
+// on with the windows built so far.
+TEST_F(CompleteLibrary, CardTextThatFailsAtTheFirstIdleMomentIsReportedAndTheLoopGoesOn)
+{
+    qputenv("FAKE_BVKWDM_CARDS", "2");
+    Supporter.CardNameA = "KORVA-9";
+    Supporter.OnGetCardString = [](QObject *, int) -> QString { throw std::runtime_error("card 0 does not answer"); };
+    TScopedAnswerer answerer;
+    MainForm.show();
+    TApplication *application = TApplication::Instance();
+    application->SetOnIdle([this](TApplication *sender, bool &done) { Supporter.ApplicationIdle(sender, done); });
+
+    ASSERT_TRUE(TRealLoop::RunUntil([&] { return !answerer.Requests().isEmpty(); }));
+    EXPECT_EQ(answerer.Requests()[0].Text, "card 0 does not answer");
+    EXPECT_EQ(answerer.Requests()[0].Flags & MB_ICONERROR, unsigned(MB_ICONERROR));
+    EXPECT_FALSE(application->HasIdleHandler());
+    EXPECT_NE(Supporter.HeaderLabel(), nullptr);
+    EXPECT_NE(Supporter.HelpForm(), nullptr);
+    EXPECT_NE(Supporter.TechForm(), nullptr);
+    ASSERT_NE(Supporter.PCIForm(), nullptr);
+    EXPECT_TRUE(Supporter.PCIForm()->isVisible());
+
+    bool served = false;
+    QTimer::singleShot(0, &MainForm, [&] { served = true; });
+    EXPECT_TRUE(TRealLoop::RunUntil([&] { return served; }));
+    EXPECT_EQ(answerer.Requests().size(), 1);
 }
 
 TEST_F(IncompleteLibrary, MissingExportLeavesItUnloadedButCardsAreStillCounted)
