@@ -62,6 +62,10 @@ TRtfReader::TRtfReader(const QString &rtf, QTextDocument *document)
 
 void TRtfReader::Parse()
 {
+    // Outside an edit block the cursor lays out its paragraph after every
+    // insertion to keep its horizontal position, which makes reading take
+    // time quadratic in the length of a paragraph.
+    FCursor.beginEditBlock();
     while (FPos < FRtf.size()) {
         const QChar c = FRtf.at(FPos++);
         if (c == '{')
@@ -74,6 +78,7 @@ void TRtfReader::Parse()
             Character(c);
     }
     Flush();
+    FCursor.endEditBlock();
 }
 
 void TRtfReader::BeginGroup()
