@@ -46,7 +46,10 @@ e2e_start_display() {
   # runs started at the same time never race for one.
   local number_file
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_SIZE}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  # Without -noreset the server resets whenever its last client leaves, and
+  # a client connecting in that moment (the window manager, right after the
+  # readiness probe) is turned away.
+  Xvfb -displayfd 3 -noreset -screen 0 "${E2E_SCREEN_SIZE}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   E2E_PIDS+=($!)
   e2e_poll 30 test -s "$number_file" || e2e_fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$number_file")"
