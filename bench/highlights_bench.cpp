@@ -2,9 +2,9 @@
 #include "tboardimage.h"
 #include "thighlightbackdrop.h"
 #include "tpopupform.h"
+#include "testpictures.h"
 #include "tradiopanel.h"
 
-#include <QBuffer>
 #include <QMainWindow>
 #include <QPainter>
 #include <QTest>
@@ -17,19 +17,6 @@ namespace {
 const QSize BoardSizes[] = {{100, 26}, {16, 137}, {22, 33}, {24, 82}, {48, 24},
                             {20, 33},  {221, 47}, {282, 47}, {30, 73}};
 
-TPicture GreyPhotograph(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(128, 128, 128));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 90);
-    TPicture picture;
-    picture.SetGraphic(TJpegImage::Decode(bytes));
-    return picture;
-}
-
 // A main window with a 600 x 660 photograph and the nine highlights.
 struct TBenchBoard {
     TBenchBoard()
@@ -38,7 +25,7 @@ struct TBenchBoard {
         Host.resize(700, 720);
         Image = new TBoardImage(&Host);
         Image->CenterOnForm = false;
-        Image->SetPicture(GreyPhotograph(600, 660));
+        Image->SetPicture(SolidPicture(600, 660));
         int top = 5;
         for (const QSize &size : BoardSizes) {
             auto *highlight = new TBoardHighlight(Image);

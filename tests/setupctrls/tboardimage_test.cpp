@@ -78,12 +78,7 @@ TEST(TBoardImage, StretchSqueezesThePhotographIntoThePanel)
     for (int y = 0; y < 660; ++y)
         for (int x = 0; x < 300; ++x)
             source.setPixel(x, y, qRgb(255, 0, 0));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    source.save(&buffer, "JPEG", 100);
-    TPicture picture;
-    picture.SetGraphic(TJpegImage::Decode(bytes));
+    const TPicture picture = PictureOf(source);
 
     TBoardImage image;
     image.SetAutoSize(false);

@@ -6,12 +6,10 @@
 #include <QColor>
 #include <QImage>
 
-// A solid-colour JPEG picture of the given size, encoded by Qt's writer and
-// decoded by the components' own libjpeg reader.
-inline TPicture SolidPicture(int width, int height, QColor colour = QColor(128, 128, 128))
+// A picture of `image`, encoded as a JPEG by Qt's writer and decoded by the
+// components' own libjpeg reader.
+inline TPicture PictureOf(const QImage &image)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -19,4 +17,12 @@ inline TPicture SolidPicture(int width, int height, QColor colour = QColor(128, 
     TPicture picture;
     picture.SetGraphic(TJpegImage::Decode(bytes));
     return picture;
+}
+
+// A solid-colour JPEG picture of the given size.
+inline TPicture SolidPicture(int width, int height, QColor colour = QColor(128, 128, 128))
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return PictureOf(image);
 }
