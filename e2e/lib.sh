@@ -33,6 +33,7 @@ e2e_cleanup() {
     wait "$pid" 2>/dev/null || true
   done
   [ -z "${E2E_RUNTIME_DIR:-}" ] || rm -rf "$E2E_RUNTIME_DIR"
+  [ -z "${E2E_TEMPORARY_LOG:-}" ] || rm -f "$E2E_TEMPORARY_LOG"
   exit "$status"
 }
 trap e2e_cleanup EXIT
@@ -46,15 +47,22 @@ e2e_log() {
   echo "e2e: $*" >&2
 }
 
-# Polls `command...` every 0.1 s until it succeeds or `seconds` pass.
+# Polls `command...` every 0.1 s until it succeeds or `seconds` pass, however
+# long each try takes.
 e2e_poll() {
   local seconds=$1; shift
-  local deadline=$((SECONDS + seconds))
+  local deadline=$(($(e2e_now_ms) + seconds * 1000))
   while :; do
     if "$@" 2>/dev/null; then return 0; fi
-    ((SECONDS < deadline)) || return 1
+    (($(e2e_now_ms) < deadline)) || return 1
     sleep 0.1
   done
+}
+
+# Prints the time in milliseconds.
+e2e_now_ms() {
+  local now=${EPOCHREALTIME/[.,]/}
+  echo $((now / 1000))
 }
 
 e2e_not() {
@@ -96,12 +104,27 @@ e2e_window_manager_running() {
 # of its kind ("qt-warning ..."), so that the log can be checked for them.
 e2e_start_program() {
   if [ -z "${E2E_LOG:-}" ]; then
-    if [ -n "${E2E_OUT:-}" ]; then E2E_LOG=$E2E_OUT/program.log; else E2E_LOG=$(mktemp); fi
+    if [ -n "${E2E_OUT:-}" ]; then
+      E2E_LOG=$E2E_OUT/program.log
+    else
+      E2E_LOG=$(mktemp) E2E_TEMPORARY_LOG=$E2E_LOG
+    fi
   fi
   QT_MESSAGE_PATTERN='qt-%{type} %{if-category}%{category}: %{endif}%{message}' \
     "$@" >"$E2E_LOG" 2>&1 &
   E2E_PROGRAM_PID=$!
   E2E_PIDS+=($E2E_PROGRAM_PID)
+}
+
+# After its exit code was collected the program's id may be given to another
+# process, which the clean-up must not stop.
+e2e_forget_program() {
+  local pid kept=()
+  for pid in "${E2E_PIDS[@]}"; do
+    [ "$pid" = "$E2E_PROGRAM_PID" ] || kept+=("$pid")
+  done
+  E2E_PIDS=("${kept[@]}")
+  E2E_PROGRAM_PID=""
 }
 
 e2e_program_running() {
@@ -131,7 +154,7 @@ e2e_program_log_clean() {
 e2e_check_program_ended() {
   E2E_EXIT_CODE=0
   wait "$E2E_PROGRAM_PID" || E2E_EXIT_CODE=$?
-  E2E_PROGRAM_PID=""
+  e2e_forget_program
   [ "$E2E_EXIT_CODE" -eq 0 ] || e2e_fail "the program ended with exit code $E2E_EXIT_CODE (log: $E2E_LOG)"
   e2e_program_log_clean || e2e_fail "the program printed unexpected Qt warnings"
 }
@@ -422,7 +445,7 @@ e2e_exit_through_menu() {
   e2e_poll "$seconds" e2e_not e2e_program_running || e2e_fail "&Exit did not end the program"
   E2E_EXIT_CODE=0
   wait "$E2E_PROGRAM_PID" || E2E_EXIT_CODE=$?
-  E2E_PROGRAM_PID=""
+  e2e_forget_program
 }
 
 # Ends the program as a user does, File > Exit from the keyboard, and fails
