@@ -119,11 +119,12 @@ shown_popup() {
   return 0
 }
 
-# Moves the pointer to a random point within the middle half of a circle
-# and sets circle_title to the title of its popup.
+# Moves the pointer to a random point within the middle half of a circle,
+# the one given by its index or a random one, and sets circle_title to the
+# title of its popup.
 to_random_circle() {
   local x y w h
-  read -r x y w h circle_title <<<"${circles[draws[1] % ${#circles[@]}]}"
+  read -r x y w h circle_title <<<"${circles[${1:-$((draws[1] % ${#circles[@]}))}]}"
   act "pointer into \"$circle_title\""
   e2e_pointer_to_board $(drawn 2 $((x + w / 4)) $((x + 3 * w / 4))) \
     $(drawn 3 $((y + h / 4)) $((y + 3 * h / 4)))
@@ -135,7 +136,7 @@ hover_circle() {
 }
 
 click_circle() {
-  to_random_circle
+  to_random_circle "$@"
   act "$action, click"
   xdotool click 1
   expect_popup "$circle_title" click-circle
@@ -195,14 +196,22 @@ jumper_point() {
 
 # Opens a popup's list with a click, then closes it with Escape or picks an
 # entry with the arrow keys. The popup is raised first, so that no other
-# popup covers its list.
+# popup covers its list. Without a popup that has a list on screen, a click
+# on one of the two circles whose popups have one opens and pins it first.
 use_list() {
   local title id px py pw ph list_y x y before list
   title=$(shown_popup)
   case $title in
+    Protocol/Mode | "I/O Voltage") ;;
+    *)
+      click_circle $((draws[1] % 2 == 0 ? 0 : 5))   # Protocol/Mode, I/O Voltage
+      title=$circle_title
+      e2e_find_window "$title" >/dev/null || return 0
+      ;;
+  esac
+  case $title in
     Protocol/Mode) list_y=98 ;;
     "I/O Voltage") list_y=74 ;;
-    *) click_circle; return ;;
   esac
   id=$(e2e_find_window "$title") || { over_photograph; return; }
   read -r px py pw ph < <(popup_client "$title") || { over_photograph; return; }
@@ -316,9 +325,9 @@ random_step() {
   if ((pick < 20)); then hover_circle
   elif ((pick < 35)); then click_circle
   elif ((pick < 45)); then over_photograph
-  elif ((pick < 70)); then click_in_popup
-  elif ((pick < 80)); then use_list
-  elif ((pick < 88)); then use_menu_by_keys
+  elif ((pick < 65)); then click_in_popup
+  elif ((pick < 75)); then use_list
+  elif ((pick < 85)); then use_menu_by_keys
   elif ((pick < 93)); then use_menu_by_pointer
   else close_support_window
   fi
