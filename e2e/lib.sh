@@ -451,7 +451,8 @@ e2e_exit_through_menu() {
 # Ends the program as a user does, File > Exit from the keyboard, and fails
 # unless it ends within `seconds` with exit code 0 and its log holds no Qt
 # warning the case did not declare. Every case that starts the main program
-# ends with it: e2e_exit_program
+# ends with it, once MAIN_WINDOW holds the main window's id (as
+# e2e_start_program_and_close_help sets it): e2e_exit_program
 e2e_exit_program() {
   local seconds=${1:-30}
   e2e_menu_keys alt+f e
