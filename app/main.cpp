@@ -10,8 +10,7 @@
 
 int main(int argc, char *argv[])
 {
-    if (TCommandLine::RunsWithoutWindow(argc, argv))
-        THeadlessPlatform::ChooseIfNoDisplay();
+    THeadlessPlatform::ChooseIfNoDisplay();
     TApplication application(argc, argv);
     application.setApplicationVersion(QStringLiteral(KORVA9_VERSION));
     application.setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));

@@ -1,5 +1,6 @@
 #include "tcommandline.h"
 
+#include "theadlessplatform.h"
 #include "tmainform.h"
 #include "tsheetwriter.h"
 
@@ -34,8 +35,9 @@ const QList<TCommandLine::TListSetting> &TCommandLine::ListSettings()
     return settings;
 }
 
-void TCommandLine::DefineOptions(QCommandLineParser &parser)
+void TCommandLine::DefineOptions()
 {
+    QCommandLineParser &parser = FParser;
     parser.setApplicationDescription(QStringLiteral(
         "Shows how to fit the jumpers of the KORVA-9 board. Settings given here are chosen as if "
         "picked in the window; --sheet and --list-settings show no window."));
@@ -54,37 +56,21 @@ void TCommandLine::DefineOptions(QCommandLineParser &parser)
     });
 }
 
-bool TCommandLine::RunsWithoutWindow(int argc, char **argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    QCommandLineParser parser;
-    DefineOptions(parser);
-    if (!parser.parse(arguments))
-        return true;
-    return parser.isSet(SheetOption) || parser.isSet(ListOption) || parser.isSet(QStringLiteral("help"))
-        || parser.isSet(QStringLiteral("version"));
-}
-
 TCommandLine::TCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &errors)
     : FOut(out)
     , FErrors(errors)
 {
-    DefineOptions(FParser);
+    DefineOptions();
     FParsed = FParser.parse(arguments);
 }
 
 std::optional<int> TCommandLine::RunBeforeWindow()
 {
-    if (!FParsed || !FParser.positionalArguments().isEmpty()) {
-        const QString error = FParsed ? QStringLiteral("unexpected argument ") + Quoted(FParser.positionalArguments().first())
-                                      : FParser.errorText();
-        FErrors << QCoreApplication::applicationName() << ": " << error << "\n"
-                << "Try --help for the options.\n";
-        FErrors.flush();
-        return BadArguments;
-    }
+    if (!FParsed)
+        return Fail(BadArguments, FParser.errorText() + QStringLiteral("\nTry --help for the options."));
+    if (!FParser.positionalArguments().isEmpty())
+        return Fail(BadArguments, QStringLiteral("unexpected argument %1\nTry --help for the options.")
+                                      .arg(Quoted(FParser.positionalArguments().constFirst())));
     if (FParser.isSet(QStringLiteral("help"))) {
         FOut << FParser.helpText();
         FOut.flush();
@@ -104,19 +90,31 @@ std::optional<int> TCommandLine::RunWithWindow(TMainForm &form)
     if (!choices)
         return BadArguments;
     Apply(form, *choices);
+    if (FParser.isSet(ListOption) || FParser.isSet(SheetOption))
+        return RunWindowlessCommands(form);
+    if (THeadlessPlatform::Chosen())
+        return Fail(Failed, QStringLiteral("no display to show the window on; --sheet and --list-settings "
+                                           "work without one"));
+    return std::nullopt;
+}
+
+int TCommandLine::RunWindowlessCommands(const TMainForm &form)
+{
     if (FParser.isSet(ListOption))
         PrintSettings(form);
     if (FParser.isSet(SheetOption)) {
         const QString failure = TSheetWriter::WritePdf(form, FParser.value(SheetOption));
-        if (!failure.isEmpty()) {
-            FErrors << QCoreApplication::applicationName() << ": " << failure << "\n";
-            FErrors.flush();
-            return SheetNotWritten;
-        }
+        if (!failure.isEmpty())
+            return Fail(Failed, failure);
     }
-    if (FParser.isSet(ListOption) || FParser.isSet(SheetOption))
-        return 0;
-    return std::nullopt;
+    return 0;
+}
+
+int TCommandLine::Fail(int status, const QString &message)
+{
+    FErrors << QCoreApplication::applicationName() << ": " << message << "\n";
+    FErrors.flush();
+    return status;
 }
 
 // Every value is checked before any is chosen: a wrong one changes nothing.
@@ -204,7 +202,6 @@ void TCommandLine::PrintSettings(const TMainForm &form)
 
 void TCommandLine::ReportUnknownValue(const QString &option, const QString &value, const QStringList &valid)
 {
-    FErrors << QCoreApplication::applicationName() << ": unknown value " << Quoted(value) << " for --" << option
-            << "; valid values: " << valid.join(QStringLiteral(", ")) << "\n";
-    FErrors.flush();
+    Fail(BadArguments, QStringLiteral("unknown value %1 for --%2; valid values: %3")
+                           .arg(Quoted(value), option, valid.join(QStringLiteral(", "))));
 }

@@ -15,14 +15,10 @@ class TMainForm;
 // chosen or written.
 class TCommandLine {
 public:
-    // Exit statuses besides 0.
-    static constexpr int SheetNotWritten = 1;
+    // Exit statuses besides 0: the sheet could not be written or there is
+    // no display for the window; a wrong option or value.
+    static constexpr int Failed = 1;
     static constexpr int BadArguments = 2;
-
-    // Whether the arguments ask for something that shows no window (or are
-    // wrong, which ends the program too). Read from the raw arguments,
-    // before the application object exists.
-    static bool RunsWithoutWindow(int argc, char **argv);
 
     TCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &errors);
 
@@ -30,7 +26,8 @@ public:
     // returned; otherwise nothing.
     std::optional<int> RunBeforeWindow();
     // Chooses the settings in the created window and runs the windowless
-    // commands; returns the exit status when the program ends here.
+    // commands; returns the exit status when the program ends here, also
+    // when it would show its window where no display is.
     std::optional<int> RunWithWindow(TMainForm &form);
 
 private:
@@ -52,7 +49,9 @@ private:
     };
 
     static const QList<TListSetting> &ListSettings();
-    static void DefineOptions(QCommandLineParser &parser);
+    void DefineOptions();
+    int Fail(int status, const QString &message);
+    int RunWindowlessCommands(const TMainForm &form);
 
     std::optional<TChoices> ResolveChoices(const TMainForm &form);
     std::optional<int> ResolveEntry(const TMainForm &form, const TListSetting &setting);

@@ -8,8 +8,10 @@
 
 void THeadlessPlatform::ChooseIfNoDisplay()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !DisplayAnswers())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || DisplayAnswers())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    FChosen = true;
 }
 
 bool THeadlessPlatform::DisplayAnswers()

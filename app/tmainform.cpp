@@ -111,7 +111,7 @@ void TMainForm::AddFittingSheetCommands()
 void TMainForm::PrintFittingSheet1Click(QObject *)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(TSheetWriter::PageSizeFor(QLocale::system()));
+    printer.setPageSize(TSheetWriter::PageSizeFor(QLocale()));
     printer.setDocName(QStringLiteral("Fitting Sheet"));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Print Fitting Sheet"));

@@ -4,6 +4,7 @@
 #include "tsheetlayout.h"
 #include "tsheetpainter.h"
 
+#include <QBuffer>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -16,29 +17,51 @@ const QMarginsF PdfMargins(12, 12, 12, 12); // millimetres
 
 } // namespace
 
+// The document is made in memory and then written in full: the PDF engine
+// stops quietly at the first short write (a full disk, a file size limit),
+// which the file would not report as an error.
 QString TSheetWriter::WritePdf(const TMainForm &form, const QString &path)
 {
     const TFittingSheet sheet = TFittingSheet::Read(form);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Failure(path, file.errorString());
-    {
-        QPdfWriter writer(&file);
-        writer.setPageLayout(PdfPageLayout(QLocale::system()));
-        writer.setResolution(PdfDotsPerInch);
-        writer.setTitle(sheet.BoardName + QStringLiteral(" Jumper Fitting Sheet"));
-        writer.setCreator(sheet.BoardName + QStringLiteral(" Settings Program ") + sheet.Version);
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            return Failure(path, QStringLiteral("the PDF writer could not start"));
-        }
-        PaintPage(sheet, painter, writer.pageLayout().paintRectPixels(PdfDotsPerInch).size(), PdfDotsPerInch);
-        painter.end();
-    }
-    if (!file.commit())
+    const QByteArray document = PdfDocument(sheet);
+    if (document.isEmpty())
+        return Failure(path, QStringLiteral("the PDF writer could not start"));
+    if (!WriteAll(file, document) || !file.commit())
         return Failure(path, file.errorString());
     return {};
+}
+
+QByteArray TSheetWriter::PdfDocument(const TFittingSheet &sheet)
+{
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(PdfPageLayout(QLocale()));
+    writer.setResolution(PdfDotsPerInch);
+    writer.setTitle(sheet.BoardName + QStringLiteral(" Jumper Fitting Sheet"));
+    writer.setCreator(sheet.BoardName + QStringLiteral(" Settings Program ") + sheet.Version);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return {};
+    PaintPage(sheet, painter, writer.pageLayout().paintRectPixels(PdfDotsPerInch).size(), PdfDotsPerInch);
+    painter.end();
+    return document;
+}
+
+// A short write is retried, so that a lasting failure ends with its reason.
+bool TSheetWriter::WriteAll(QIODevice &device, const QByteArray &data)
+{
+    for (qsizetype written = 0; written < data.size();) {
+        const qint64 step = device.write(data.constData() + written, data.size() - written);
+        if (step <= 0)
+            return false;
+        written += step;
+    }
+    return true;
 }
 
 QString TSheetWriter::Print(const TMainForm &form, QPrinter &printer)

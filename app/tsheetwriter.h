@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPageLayout>
 #include <QString>
 
+class QIODevice;
 class QLocale;
 class QPainter;
 class QPrinter;
@@ -27,6 +29,8 @@ public:
     static constexpr const char *DefaultFileName = "korva9-fitting-sheet.pdf";
 
 private:
+    static QByteArray PdfDocument(const TFittingSheet &sheet);
+    static bool WriteAll(QIODevice &device, const QByteArray &data);
     static void PaintPage(const TFittingSheet &sheet, QPainter &painter, QSize printable, int dotsPerInch);
     static QString Failure(const QString &path, const QString &reason);
 };
