@@ -122,6 +122,7 @@ TFittingSheet::TBlock TFittingSheet::ReadBlock(int number, const TBoardHighlight
     block.Number = number;
     block.Title = highlight.Title();
     block.Description = highlight.RadioPanel()->Lines().join(u' ');
+    block.Background = highlight.RadioPanel()->Color();
     ReadControls(block, *highlight.RadioPanel());
     return block;
 }

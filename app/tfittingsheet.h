@@ -3,6 +3,7 @@
 #include "tcolor.h"
 #include "thighlighttypes.h"
 
+#include <QColor>
 #include <QDate>
 #include <QFont>
 #include <QImage>
@@ -54,6 +55,8 @@ public:
         QString Choice;
         // Check boxes that the panel shows now, as "caption: on" or "off".
         QStringList Options;
+        // The panel's fill, behind the drawings as in the popup.
+        QColor Background;
         QList<TDrawing> Drawings;
         QList<TCaption> Captions;
         QString Description;

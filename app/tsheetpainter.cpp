@@ -202,6 +202,9 @@ void TSheetPainter::PaintBlock(const TFittingSheet::TBlock &block, int index, co
     FPainter.drawText(Device(title), Qt::AlignLeft | Qt::AlignVCenter, block.Title);
     FPainter.drawText(Device(title), Qt::AlignRight | Qt::AlignVCenter, block.Choice);
 
+    FPainter.setPen(Qt::NoPen);
+    FPainter.setBrush(block.Background);
+    FPainter.drawRect(Device(places.Drawing.adjusted(-1, -1, 1, 1)));
     PaintDrawings(block, index, layout);
     PaintCaptions(block, index, layout);
     PaintBlockText(block, places.Text);
