@@ -14,9 +14,9 @@ public:
     static void ChooseIfNoDisplay();
     // Whether ChooseIfNoDisplay chose it: nothing shown would be seen.
     static bool Chosen() { return FChosen; }
-    static bool DisplayAnswers();
 
 private:
+    static bool DisplayAnswers();
     static bool X11DisplayAnswers(const QByteArray &display);
     static bool WaylandDisplayAnswers(const QByteArray &display);
     // Whether a server accepts a connection on the local socket `path`; an

@@ -22,7 +22,6 @@ public:
 
     TSheetLayout(const TFittingSheet &sheet, QSizeF area);
 
-    QSizeF Area() const { return FArea; }
     QRectF Heading() const { return FHeading; }
     QRectF Photograph() const { return FPhotograph; }
     QRectF Summary() const { return FSummary; }
