@@ -12,7 +12,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/app/assets/icon.png
   RENAME korva9-setup.png)
 
 set(CPACK_PACKAGE_NAME korva9-setup)
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR BRAVIK)
 set(CPACK_PACKAGE_CONTACT "BRAVIK <support@bravik.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Jumper and cable settings for the KORVA-9 PC/104 board")
