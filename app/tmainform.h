@@ -74,5 +74,7 @@ private:
     static bool IsRS485(int mode) { return mode == mdTwoWire || mode == mdFourWire; }
 
     void SelectMode(int mode);
+    void NameListsForAssistiveTechnology();
+    static void NameList(QComboBox *list, const QString &objectName, const QString &name);
     static bool ClosedOf(QObject *sender);
 };

@@ -6,6 +6,7 @@
 #include "tformgeometry.h"
 #include "thighlightbackdrop.h"
 #include "thighlightmenus.h"
+#include "thoverpopupescape.h"
 #include "thighlighttitles.h"
 #include "tpopupform.h"
 #include "tradiopanel.h"
@@ -318,6 +319,7 @@ void TBoardHighlight::CreatePopupForm()
 {
     FPopup = new TPopupForm(this);
     FPinned = false;
+    THoverPopupEscape::Watch(window());
 }
 
 void TBoardHighlight::MovePanelIntoPopup(int memoHeight)
