@@ -3,6 +3,7 @@
 #include "tboardhighlight.h"
 #include "tpopupform.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -10,7 +11,7 @@ THoverPopupEscape::THoverPopupEscape(QWidget *window)
     : QObject(window)
     , FWindow(window)
 {
-    window->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void THoverPopupEscape::Watch(QWidget *window)
@@ -19,15 +20,18 @@ void THoverPopupEscape::Watch(QWidget *window)
         new THoverPopupEscape(window);
 }
 
-// The window hears of a key only when none of its controls took it.
+// Esc is taken before the window's controls see it: one of them may hold
+// the focus and swallow the key without a use for it, as the menu bar does
+// once it has been worked from the keyboard. A list or menu that is open
+// is a window of its own and keeps its Esc.
 bool THoverPopupEscape::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == FWindow && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && CloseHoverPopups())
-            return true;
-    }
-    return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && widget
+        && widget->window() == FWindow && CloseHoverPopups();
 }
 
 bool THoverPopupEscape::CloseHoverPopups()

@@ -11,8 +11,8 @@ class QWidget;
 class THoverPopupEscape : public QObject {
     Q_OBJECT
 public:
-    // Watches `window` from now on; a window is watched once, however often
-    // this is called.
+    // Watches the keys of `window` and of its controls from now on; a window
+    // is watched once, however often this is called.
     static void Watch(QWidget *window);
 
 protected:

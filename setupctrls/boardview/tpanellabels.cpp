@@ -1,10 +1,18 @@
 #include "tpanellabels.h"
 
 #include "tjumperframe.h"
+#include "tradiopanel.h"
 
 #include <QLabel>
+#include <typeinfo>
 
 namespace {
+
+bool OnOptionPanel(const QWidget *widget)
+{
+    const QWidget *parent = widget ? widget->parentWidget() : nullptr;
+    return parent && typeid(*parent) == typeid(TRadioPanel);
+}
 
 // How far a label may stand from what it names, in pixels: the gap the
 // board's panels leave between a heading or a pin name and its jumper.
@@ -15,7 +23,7 @@ constexpr int Near = 8;
 QList<QLabel *> TPanelLabels::LabelsOf(const QWidget *control)
 {
     QList<QLabel *> labels;
-    if (!qobject_cast<const TJumperFrame *>(control) || !control->parentWidget())
+    if (!qobject_cast<const TJumperFrame *>(control) || !OnOptionPanel(control))
         return labels;
     for (QObject *sibling : control->parentWidget()->children()) {
         auto *label = qobject_cast<QLabel *>(sibling);
@@ -28,7 +36,7 @@ QList<QLabel *> TPanelLabels::LabelsOf(const QWidget *control)
 QList<QWidget *> TPanelLabels::LabelledBy(const QLabel *label)
 {
     QList<QWidget *> controls;
-    if (!label || !label->parentWidget())
+    if (!OnOptionPanel(label))
         return controls;
     for (QObject *sibling : label->parentWidget()->children()) {
         auto *control = qobject_cast<TJumperFrame *>(sibling);

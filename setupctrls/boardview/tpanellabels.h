@@ -8,8 +8,8 @@ class QWidget;
 // Which label of an option panel names which jumper drawing. A label names
 // the jumpers that stand right under it (a heading over a row of jumpers)
 // and the jumper whose right edge it sits next to (the names of a header's
-// pins). Lists and check boxes carry their own names, and a label names
-// nothing outside its own panel.
+// pins). Lists and check boxes carry their own names. Only labels and
+// jumpers lying directly on an option panel take part.
 class TPanelLabels {
 public:
     // The labels naming the jumper `control`, in the panel's child order.
