@@ -9,6 +9,11 @@ reader does, and checks it against what a user of the board must hear.
                                     menu entry of the main window
   accessibility_tree.py focus       prints "role 'name'" of the focused object
                                     and of its window
+  accessibility_tree.py await-focus ROLE NAME SECONDS
+                                    prints "ready" once it listens, then waits
+                                    for the focus to be announced on the
+                                    object ROLE 'NAME'; exits with 1 when
+                                    that does not come in time
 
 Runs with the system Python, which carries pyatspi. Exits with 1 and a list
 of what differs when a check fails.
@@ -16,6 +21,7 @@ of what differs when a check fails.
 import sys
 
 import pyatspi
+from gi.repository import GLib
 
 PROGRAM = "korva9-setup"
 
@@ -206,6 +212,29 @@ def focus():
             print(node.short(), "in", window_of(node).short())
 
 
+def await_focus(role, name, seconds):
+    """Listens as a screen reader does: what it is told, not what it asks."""
+    heard = []
+
+    def on_focus(event):
+        source = event.source
+        if event.detail1 == 1 and source.getRoleName() == role and source.name == name:
+            heard.append(source)
+            pyatspi.Registry.stop()
+
+    def give_up():
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    GLib.timeout_add(int(seconds * 1000), give_up)
+    GLib.idle_add(lambda: print("ready", flush=True) and False)
+    pyatspi.Registry.start()
+    if not heard:
+        sys.exit(f"no focus announced on {role} '{name}' within {seconds} s")
+    print(f"focus announced on {role} '{name}'")
+
+
 if __name__ == "__main__":
     command = sys.argv[1] if len(sys.argv) > 1 else ""
     if command == "popups":
@@ -214,5 +243,7 @@ if __name__ == "__main__":
         checked(sys.argv[2], sys.argv[3])
     elif command == "focus":
         focus()
+    elif command == "await-focus" and len(sys.argv) == 5:
+        await_focus(sys.argv[2], sys.argv[3], float(sys.argv[4]))
     else:
         sys.exit(__doc__)

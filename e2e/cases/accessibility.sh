@@ -24,12 +24,17 @@ e2e_poll 10 popup_shown "Protocol/Mode" || e2e_fail "hovering did not open \"Pro
 xdotool click 1
 e2e_move_pointer 1 1
 
-e2e_log "pin I/O Voltage from the Settings menu"
+e2e_log "pin I/O Voltage from the Settings menu, listening for where the focus goes"
+e2e_atspi await-focus panel "I/O Voltage" 20 >"$E2E_OUT/focus.txt" 2>&1 &
+listener=$!
+E2E_PIDS+=($listener)
+e2e_poll 10 grep -q ready "$E2E_OUT/focus.txt" || e2e_fail "the focus listener did not start"
 e2e_focus_main_window
 xdotool key --clearmodifiers alt+s
 sleep 0.5
 xdotool key Down Return
 e2e_poll 10 popup_shown "I/O Voltage" || e2e_fail "Settings > I/O Voltage did not open its popup"
+wait "$listener" || e2e_fail "$(cat "$E2E_OUT/focus.txt")"
 popup_shown "Protocol/Mode" || e2e_fail "opening I/O Voltage closed the pinned Protocol/Mode"
 sleep 0.5
 e2e_screenshot "$E2E_OUT/popups.png"

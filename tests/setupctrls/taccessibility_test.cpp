@@ -379,10 +379,12 @@ TEST_P(TPopupEscape, EscActsAsDone)
     const TEscapeRow row = GetParam();
     Popup->close();
     QAction *entry = Board.Menu("&Settings")->actions().at(0);
-    if (std::string(row.Opened) == "menu")
+    if (std::string(row.Opened) == "menu") {
         entry->trigger();
-    else
+    } else {
         Highlight->MouseEnter(false);
+        Popup->activateWindow(); // the keyboard in it, without pinning it
+    }
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Popup; }));
     ASSERT_EQ(entry->isChecked(), std::string(row.Opened) == "menu");
     QWidget *control = Control(row.FocusOn);
