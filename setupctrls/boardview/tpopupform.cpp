@@ -6,8 +6,8 @@
 #include "tpopupaccessible.h"
 #include "tscreen.h"
 
-#include <QApplication>
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>

@@ -17,15 +17,14 @@ public:
     // The factory Qt asks for the interface of each object.
     static QAccessibleInterface *Create(const QString &className, QObject *object);
 
-    // The panel's child controls in reading order.
-    static QList<QWidget *> ReadingOrder(const QWidget *panel);
-
     QString text(QAccessible::Text t) const override;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
 
 private:
+    // The panel's child controls in reading order.
+    static QList<QWidget *> ReadingOrder(const QWidget *panel);
     static bool SameRow(const QWidget *leader, const QWidget *control);
     const TRadioPanel *Panel() const;
 };
