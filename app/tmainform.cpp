@@ -64,10 +64,32 @@ void TMainForm::FormCreate()
     QFont warningFont = VIOWarningLabel->font();
     warningFont.setBold(true);
     VIOWarningLabel->setFont(warningFont);
+    NameListsForAssistiveTechnology();
     ModeCombo->setCurrentIndex(0);
     VIOCombo->setCurrentIndex(0);
     ModeComboChange(nullptr);
     VIOComboChange(nullptr);
+}
+
+void TMainForm::NameListsForAssistiveTechnology()
+{
+    NameList(ModeCombo, QStringLiteral("ModeListLabel"), QStringLiteral("Communication mode"));
+    NameList(VIOCombo, QStringLiteral("VIOListLabel"), QStringLiteral("I/O voltage"));
+}
+
+// Screen readers on Linux read a list as its label followed by its current
+// entry: Qt names a list by that entry there, ignoring an accessible name,
+// and tells of a new pick as a change of that name. The label is therefore
+// a buddy label, kept off screen as the panels were laid out without one;
+// the accessible name serves platforms that read names directly.
+void TMainForm::NameList(QComboBox *list, const QString &objectName, const QString &name)
+{
+    auto *label = new QLabel(name, list->parentWidget());
+    label->setObjectName(objectName);
+    label->setGeometry(list->geometry());
+    label->setBuddy(list);
+    label->hide();
+    list->setAccessibleName(name);
 }
 
 void TMainForm::Exit2Click(QObject *)

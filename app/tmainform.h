@@ -84,5 +84,7 @@ private:
 
     void AddFittingSheetCommands();
     void SelectMode(int mode);
+    void NameListsForAssistiveTechnology();
+    static void NameList(QComboBox *list, const QString &objectName, const QString &name);
     static bool ClosedOf(QObject *sender);
 };

@@ -7,6 +7,7 @@
 #include "thighlightbackdrop.h"
 #include "thighlightmenus.h"
 #include "thighlighttitles.h"
+#include "thoverpopupescape.h"
 #include "tpopupform.h"
 #include "tradiopanel.h"
 #include "tscreen.h"
@@ -318,6 +319,7 @@ void TBoardHighlight::CreatePopupForm()
 {
     FPopup = new TPopupForm(this);
     FPinned = false;
+    THoverPopupEscape::Watch(window());
 }
 
 void TBoardHighlight::MovePanelIntoPopup(int memoHeight)

@@ -3,10 +3,13 @@
 #include "tanchors.h"
 #include "tboardhighlight.h"
 #include "tformgeometry.h"
+#include "tpopupaccessible.h"
 #include "tscreen.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -28,6 +31,8 @@ TPopupForm::TPopupForm(TBoardHighlight *highlight)
     : QWidget(highlight, Qt::Tool | Qt::WindowStaysOnTopHint)
     , FHighlight(highlight)
 {
+    static const bool accessible = (QAccessible::installFactory(&TPopupAccessible::Create), true);
+    Q_UNUSED(accessible);
     // Closing a popup only hides it; it never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
 }
@@ -164,4 +169,28 @@ void TPopupForm::closeEvent(QCloseEvent *event)
     if (OnClose)
         OnClose();
     event->accept(); // hidden, not destroyed: the highlight shows it again
+}
+
+// Esc reaches the popup when no control in it wanted the key (an open list
+// takes it first to close itself).
+void TPopupForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        DismissFromKeyboard();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Esc does what Done does, and the keyboard goes back to the window the
+// popup stands over rather than to whatever the window manager picks.
+void TPopupForm::DismissFromKeyboard()
+{
+    if (FDoneButton)
+        FDoneButton->click();
+    else
+        close();
+    if (QWidget *owner = parentWidget())
+        owner->window()->activateWindow();
 }

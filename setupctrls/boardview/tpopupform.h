@@ -50,10 +50,12 @@ protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void ActivationChanged();
     bool CloseOnMouseLeave();
+    void DismissFromKeyboard();
     QPushButton *MakeButton(const QString &name, const QString &text, const QRect &bounds);
 
     QPushButton *FPreviousButton = nullptr;
