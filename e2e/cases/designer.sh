@@ -145,6 +145,16 @@ grep -q "libsetupctrlsplugin.so" "$out/designer.log" || e2e_fail "Qt Designer di
 
 # The widget box: its filter keeps the components whose names hold the
 # text typed; the group shows them with their icons.
+# The pointer on a circle opens no popup on a form being designed: the
+# popup would carry the option panel off the form.
+circle_x=$((frame_x + 299 + 24)) circle_y=$((frame_y + 287 + 12))
+xdotool mousemove $((circle_x - 30)) "$circle_y"
+sleep 0.2
+xdotool mousemove "$circle_x" "$circle_y"
+sleep 2
+e2e_not e2e_find_window "COM2.*" >/dev/null || e2e_fail "the COM2 circle opened its popup in Qt Designer"
+xdotool mousemove 1 1
+
 # The widget box: the components' group comes last; scrolled to its end, it
 # shows the five components with their icons.
 read -r wx wy ww wh < <(e2e_window_geometry "$window")

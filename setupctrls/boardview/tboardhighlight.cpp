@@ -192,6 +192,10 @@ void TBoardHighlight::mouseReleaseEvent(QMouseEvent *event)
 
 void TBoardHighlight::MouseEnter(bool relayed)
 {
+    // On a form being designed a popup would carry the option panel off
+    // the form; the pointer only points there.
+    if (TDesignMode::IsDesigning(this))
+        return;
     if (FHovered)
         return;
     FHovered = true;

@@ -201,6 +201,26 @@ TEST(DesignMode, DesignedHighlightRebuildsItsLooksAtEveryPaintAndMakesNoMenuEntr
     EXPECT_EQ(running.Window.menuBar()->actions().size(), 2); // "&Settings" before "&Help"
 }
 
+TEST(DesignMode, DesignedHighlightOpensNoPopupAndLeavesItsPanelOnTheForm)
+{
+    TDesignForm designed(true);
+    TRadioPanel *panel = designed.AddPanel("InfoCOM2Panel");
+    TBoardHighlight *circle = designed.AddHighlight("InfoCOM2Highlight", "COM2", QRect(100, 100, 48, 24));
+    circle->SetRadioPanel(panel);
+    designed.ShowAndPaint();
+    circle->MouseEnter(false);
+    circle->Click();
+    EXPECT_EQ(circle->Popup(), nullptr);
+    EXPECT_FALSE(circle->Hovered());
+    EXPECT_EQ(panel->parentWidget(), designed.Client);
+
+    TDesignForm running(false);
+    TBoardHighlight *runCircle = running.AddHighlight("InfoCOM2Highlight", "COM2", QRect(100, 100, 48, 24));
+    running.ShowAndPaint();
+    runCircle->MouseEnter(false);
+    EXPECT_NE(runCircle->Popup(), nullptr);
+}
+
 class DesignedRadioPanel : public testing::Test {
 protected:
     TDesignForm Form{true};
