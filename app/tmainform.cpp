@@ -37,7 +37,6 @@ TMainForm::TMainForm(bool runCreateEvent)
 {
     if (TApplication *application = TApplication::Instance(); application && !application->MainForm())
         application->SetMainForm(this);
-    setCentralWidget(new QWidget(this));
     TBoardDefinition::Load(*this);
     AddFittingSheetCommands();
     if (runCreateEvent)

@@ -3,11 +3,14 @@
 #include "tanchors.h"
 #include "tboardimage.h"
 #include "tcomponentnames.h"
+#include "tcomponentreferences.h"
+#include "tdesignmode.h"
 #include "tformgeometry.h"
 #include "thighlightbackdrop.h"
 #include "thighlightmenus.h"
 #include "thighlighttitles.h"
 #include "thoverpopupescape.h"
+#include "tmessagebox.h"
 #include "tpopupform.h"
 #include "tradiopanel.h"
 #include "tscreen.h"
@@ -94,7 +97,9 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
 
 void TBoardHighlight::Paint()
 {
-    if (!FPrepared) {
+    if (TDesignMode::IsDesigning(this))
+        BuildBitmaps();
+    else if (!FPrepared) {
         Prepare();
         FPrepared = true;
     }
@@ -188,6 +193,10 @@ void TBoardHighlight::mouseReleaseEvent(QMouseEvent *event)
 
 void TBoardHighlight::MouseEnter(bool relayed)
 {
+    // On a form being designed a popup would carry the option panel off
+    // the form; the pointer only points there.
+    if (TDesignMode::IsDesigning(this))
+        return;
     if (FHovered)
         return;
     FHovered = true;
@@ -388,22 +397,80 @@ void TBoardHighlight::SetTitle(const QString &value)
     setAccessibleName(FDisplayTitle);
 }
 
+// One panel belongs to one highlight and its twins. A form designer
+// reports a refused assignment and offers to give the panel to the twins
+// too; at run time the refusal is silent and nothing is asked.
 void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
 {
     if (value == FRadioPanel)
         return;
-    if (value && parentWidget()) {
-        for (const QObject *child : parentWidget()->children()) {
-            if (child == this || !IsExactly(child, typeid(TBoardHighlight)))
-                continue;
-            const auto *other = static_cast<const TBoardHighlight *>(child);
-            // One panel belongs to one highlight and its twins. Only a form
-            // designer would report the refusal; at run time it is silent.
-            if (other->FRadioPanel == value && !IsTwinOf(other))
-                return;
+    if (value) {
+        if (const TBoardHighlight *owner = PanelOwner(value)) {
+            if (TDesignMode::IsDesigning(parentWidget()))
+                ReportPanelTaken(value, owner);
+            return;
         }
     }
     FRadioPanel = value;
+    if (value && FLoaded && TDesignMode::IsDesigning(this))
+        OfferTwinsPanel(value);
+}
+
+// Another highlight on the same parent, not a twin, that has the panel.
+const TBoardHighlight *TBoardHighlight::PanelOwner(const TRadioPanel *panel) const
+{
+    if (!parentWidget())
+        return nullptr;
+    for (const QObject *child : parentWidget()->children()) {
+        if (child == this || !IsExactly(child, typeid(TBoardHighlight)))
+            continue;
+        const auto *other = static_cast<const TBoardHighlight *>(child);
+        if (other->FRadioPanel == panel && !IsTwinOf(other))
+            return other;
+    }
+    return nullptr;
+}
+
+void TBoardHighlight::ReportPanelTaken(const TRadioPanel *panel, const TBoardHighlight *owner) const
+{
+    TMessageBox::Show(panel->objectName() + QStringLiteral(" has already been assigned to ")
+                          + owner->objectName() + QStringLiteral("."),
+                      QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONERROR);
+}
+
+void TBoardHighlight::OfferTwinsPanel(TRadioPanel *panel)
+{
+    ForEachTwin(false, [this, panel](TBoardHighlight *twin) {
+        if (twin->FRadioPanel == panel)
+            return;
+        const QString question = objectName()
+            + QStringLiteral("'s RadioPanel property changed. Synchronize linked component ")
+            + twin->objectName() + QStringLiteral("?");
+        if (TMessageBox::Show(question, QGuiApplication::applicationDisplayName(),
+                              MB_YESNO | MB_ICONQUESTION)
+            == IDYES)
+            twin->LinkRadioPanel(panel);
+    });
+}
+
+QString TBoardHighlight::RadioPanelName() const
+{
+    return FRadioPanel ? FRadioPanel->objectName() : FRadioPanelName;
+}
+
+void TBoardHighlight::setRadioPanel(const QString &name)
+{
+    FRadioPanelName = name;
+    if (FLoaded)
+        SetRadioPanel(TComponentReferences::Find<TRadioPanel>(this, name, "RadioPanel"));
+}
+
+// A highlight that the form names no panel keeps what code gave it.
+void TBoardHighlight::Loaded()
+{
+    if (!FRadioPanelName.isEmpty())
+        SetRadioPanel(TComponentReferences::Find<TRadioPanel>(this, FRadioPanelName, "RadioPanel"));
+    FLoaded = true;
 }
 
 void TBoardHighlight::LinkRadioPanel(TRadioPanel *value)
