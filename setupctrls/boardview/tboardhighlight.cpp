@@ -8,6 +8,7 @@
 #include "thighlightmenus.h"
 #include "thighlighttitles.h"
 #include "tpopupform.h"
+#include "tpopupplacement.h"
 #include "tradiopanel.h"
 #include "tscreen.h"
 
@@ -293,13 +294,16 @@ void TBoardHighlight::ShowPopup()
     MovePanelIntoPopup(memoHeight);
     FPopup->setWindowTitle(FDisplayTitle);
     FPopup->setAccessibleName(FDisplayTitle);
-    FPopup->ApplyMinimumSize();
     FPopup->Tag = FHighlightType;
-    TFormGeometry::SetOuterPos(FPopup, PopupPlace(panelPlace));
+    FPopupPlace = PopupPlace(panelPlace);
     FPopup->OnClose = [this] { PopupClose(); };
+    FPopup->OnFrameKnown = [this] {
+        FPopup->ApplySizeRule();
+        PlacePopup();
+    };
     FPopup->BuildControls(memoHeight, FRadioPanel ? FRadioPanel->Lines() : QStringList());
     BindPopupButtons();
-    FPopup->ClampToScreen();
+    PlacePopup();
     FPopup->ShowAndActivate();
     FocusPopupControl();
 }
@@ -324,13 +328,13 @@ void TBoardHighlight::MovePanelIntoPopup(int memoHeight)
 {
     TRadioPanel *panel = FRadioPanel;
     if (!panel) {
-        TFormGeometry::SetOuterSize(FPopup, PanelLessOuterSize);
+        FPopup->RequestOuterSize(PanelLessOuterSize);
         return;
     }
     FPopup->OnActivate = panel->OnActivate;
     FPopup->OnDeactivate = panel->OnDeactivate;
     panel->move(0, 0);
-    TFormGeometry::SetClientSize(FPopup, QSize(panel->width(), panel->height() + memoHeight + RoomUnderPanel));
+    FPopup->RequestClientSize(QSize(panel->width(), panel->height() + memoHeight + RoomUnderPanel));
     panel->setParent(FPopup);
     panel->show();
     TAnchors::Set(panel, panel->FinalAnchors());
@@ -354,6 +358,16 @@ QPoint TBoardHighlight::PopupPlace(QPoint panelPlace) const
     if (!FRadioPanel)
         offset = QPoint(0, -(parent->height() + PanelLessGapBelowPicture));
     return parent->pos() - offset;
+}
+
+// On the screen, beside this circle, as near the laid-out place as that
+// allows.
+void TBoardHighlight::PlacePopup()
+{
+    const QRect wanted(FPopupPlace, TFormGeometry::OuterSize(FPopup));
+    const QRect circle(mapToGlobal(QPoint(0, 0)), size());
+    const QRect screen(QPoint(0, 0), TScreen::Size());
+    TFormGeometry::SetOuterPos(FPopup, TPopupPlacement::Place(wanted, circle, screen));
 }
 
 void TBoardHighlight::BindPopupButtons()

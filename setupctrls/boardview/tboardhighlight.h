@@ -100,6 +100,7 @@ private:
     void CreatePopupForm();
     void MovePanelIntoPopup(int memoHeight);
     QPoint PopupPlace(QPoint panelPlace) const;
+    void PlacePopup();
     void BindPopupButtons();
     void FocusPopupControl();
     bool CursorInPopup() const;
@@ -116,6 +117,7 @@ private:
     // State of hover and popup.
     bool FHovered = false;
     QPointer<TPopupForm> FPopup;
+    QPoint FPopupPlace; // where the popup was laid out, before it is kept on screen
     // Titles and menu.
     QString FTitle;
     QString FDisplayTitle;
