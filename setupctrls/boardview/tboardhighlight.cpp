@@ -8,6 +8,7 @@
 #include "thighlightmenus.h"
 #include "thighlighttitles.h"
 #include "tpopupform.h"
+#include "tpointermotion.h"
 #include "tpopupplacement.h"
 #include "tradiopanel.h"
 #include "tscreen.h"
@@ -53,6 +54,8 @@ TBoardHighlight::TBoardHighlight(QWidget *parent)
     Q_UNUSED(accessible);
     resize(65, 65);
     SetHighlightType(htSettings);
+    TPointerMotion::Watch();
+    setMouseTracking(true); // to see the pointer move after an enter held back
 }
 
 TBoardHighlight::~TBoardHighlight()
@@ -158,13 +161,31 @@ void TBoardHighlight::ForEachTwin(bool includeSelf,
 
 // ------------------------------------------------------------ hover, click
 
-void TBoardHighlight::enterEvent(QEnterEvent *)
+// When a window above the circle closes or moves away, the circle finds
+// itself under a pointer that did not move: the user did not come here, and
+// the popup waits until the pointer moves over the circle.
+void TBoardHighlight::enterEvent(QEnterEvent *event)
 {
+    const QPoint at = event->globalPosition().toPoint();
+    if (TPointerMotion::RestsAt(at)) {
+        FHeldEnterAt = at;
+        return;
+    }
     MouseEnter(false);
+}
+
+void TBoardHighlight::mouseMoveEvent(QMouseEvent *event)
+{
+    if (FHeldEnterAt && event->globalPosition().toPoint() != *FHeldEnterAt) {
+        FHeldEnterAt.reset();
+        MouseEnter(false);
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void TBoardHighlight::leaveEvent(QEvent *)
 {
+    FHeldEnterAt.reset();
     MouseLeave(false);
 }
 

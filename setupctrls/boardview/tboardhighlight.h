@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QMenu;
 
@@ -85,6 +86,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -129,4 +131,5 @@ private:
     QPointer<TRadioPanel> FRadioPanel;
     bool FPopupActive = false;
     bool FLeftPressed = false;
+    std::optional<QPoint> FHeldEnterAt; // an enter under a pointer that had not moved
 };
