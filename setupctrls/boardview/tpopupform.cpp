@@ -5,6 +5,7 @@
 #include "tformgeometry.h"
 #include "tscreen.h"
 #include "ttoolwindowhints.h"
+#include "twindowwithdrawal.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -222,8 +223,11 @@ void TPopupForm::CloseAfterDisappearing()
         return; // closed already
     if (!isMinimized() && windowHandle() && windowHandle()->isExposed())
         return; // back on screen meanwhile
+    const bool iconified = isMinimized();
     close();
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (iconified)
+        TWindowWithdrawal::Confirm(this);
 }
 
 bool TPopupForm::CursorInOuterRect() const
