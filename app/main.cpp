@@ -1,12 +1,14 @@
 #include "tapplication.h"
 #include "tmainform.h"
 #include "tmessagebox.h"
+#include "tplatformchoice.h"
 
 #include <QIcon>
 #include <exception>
 
 int main(int argc, char *argv[])
 {
+    TPlatformChoice::Apply(argc, argv);
     TApplication application(argc, argv);
     application.setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     try {
