@@ -330,12 +330,17 @@ void TBoardHighlight::ShowPopup()
 }
 
 // A form with this highlight's caption and type as its tag (a twin's popup,
-// shown or hidden) already serves it.
+// shown or hidden) already serves it. Qt's menus, list pop-ups and tool tips
+// are top-level widgets too, with empty captions, but no forms.
 bool TBoardHighlight::FormServesTitle() const
 {
-    for (const QWidget *form : QApplication::topLevelWidgets())
+    for (const QWidget *form : QApplication::topLevelWidgets()) {
+        const Qt::WindowType kind = form->windowType();
+        if (kind != Qt::Window && kind != Qt::Dialog && kind != Qt::Tool)
+            continue;
         if (form->windowTitle() == FDisplayTitle && form->property("Tag").toInt() == FHighlightType)
             return true;
+    }
     return false;
 }
 
