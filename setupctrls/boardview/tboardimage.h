@@ -64,6 +64,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -72,6 +73,7 @@ private:
     void ChangeDrawing(bool &field, bool value);
     void PictureUpdated();
     void UpdateAspectRatio();
+    void KeepAutoSize();
     void RecordDesignPosition();
     bool CenterOnParent();
     void StartTour();
