@@ -3,7 +3,7 @@
 # popup pinned by moving into it closes it whether the pointer goes out
 # through the title bar, the side of the frame or straight from the client
 # area; a pinned popup taken down with its minimised main window counts as
-# closed and does not come back pinned.
+# closed: its menu entry loses its check and it does not come back pinned.
 set -euo pipefail
 program=$1 E2E_OUT=$2
 mkdir -p "$E2E_OUT"
@@ -12,6 +12,25 @@ source "$(dirname "$0")/../lib.sh"
 popup="Protocol/Mode"
 shown() { e2e_window_by_title "$popup" >/dev/null; }
 bare_margin() { e2e_move_pointer 5 120; }
+
+# Succeeds when the first entry of the "&Settings" menu ("Protocol/Mode")
+# shows a check mark: dark pixels in the mark's column of its row.
+mode_entry_checked() {
+  e2e_focus_main_window
+  local before menu x y w h dark
+  before=$(e2e_visible_windows)
+  xdotool key --clearmodifiers alt+s
+  e2e_poll 10 e2e_unmanaged_window_since "$before" >/dev/null || e2e_fail "Alt+S did not open the Settings menu"
+  menu=$(e2e_unmanaged_window_since "$before")
+  sleep 0.3
+  read -r x y w h < <(e2e_window_geometry "$menu")
+  e2e_screenshot "$E2E_OUT/settings-menu.png"
+  dark=$(convert "$E2E_OUT/settings-menu.png" -crop "20x18+$((x + 4))+$((y + 3))" +repage \
+    -colorspace Gray -threshold 25% -negate -format '%[fx:int(mean*w*h+0.5)]' info:)
+  xdotool key Escape
+  e2e_poll 10 e2e_not e2e_window_visible "$menu"
+  [ "$dark" -gt 10 ]
+}
 
 # Opens the popup by hovering its circle and pins it by moving into it; sets
 # OX OY OW OH to its outer rectangle and CX CY to a point of its client area.
@@ -76,12 +95,14 @@ xdotool click 1
 bare_margin
 sleep 0.5
 shown || e2e_fail "the clicked circle's popup is not pinned"
+mode_entry_checked || e2e_fail "the pinned popup's menu entry shows no check mark"
 xdotool windowminimize --sync "$MAIN_WINDOW"
 e2e_poll 10 e2e_not shown || e2e_fail "the popup stayed on screen with its main window minimised"
 xdotool windowactivate --sync "$MAIN_WINDOW" 2>/dev/null || true
 e2e_poll 10 e2e_window_visible "$MAIN_WINDOW" || e2e_fail "the main window did not come back"
 sleep 1
 shown && e2e_fail "the popup came back with the main window, pinned"
+mode_entry_checked && e2e_fail "the menu entry kept its check mark"
 e2e_pointer_to_board 150 305
 e2e_poll 10 shown || e2e_fail "hovering did not open \"$popup\" again"
 bare_margin
