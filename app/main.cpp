@@ -3,6 +3,7 @@
 #include "theadlessplatform.h"
 #include "tmainform.h"
 #include "tmessagebox.h"
+#include "tplatformchoice.h"
 
 #include <QIcon>
 #include <QTextStream>
@@ -10,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    TPlatformChoice::Apply(argc, argv);
     THeadlessPlatform::ChooseIfNoDisplay();
     TApplication application(argc, argv);
     application.setApplicationVersion(QStringLiteral(KORVA9_VERSION));

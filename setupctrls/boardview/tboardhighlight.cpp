@@ -11,7 +11,9 @@
 #include "thighlighttitles.h"
 #include "thoverpopupescape.h"
 #include "tmessagebox.h"
+#include "tpointermotion.h"
 #include "tpopupform.h"
+#include "tpopupplacement.h"
 #include "tradiopanel.h"
 #include "tscreen.h"
 
@@ -56,6 +58,8 @@ TBoardHighlight::TBoardHighlight(QWidget *parent)
     Q_UNUSED(accessible);
     resize(65, 65);
     SetHighlightType(htSettings);
+    TPointerMotion::Watch();
+    setMouseTracking(true); // to see the pointer move after an enter held back
 }
 
 TBoardHighlight::~TBoardHighlight()
@@ -163,13 +167,31 @@ void TBoardHighlight::ForEachTwin(bool includeSelf,
 
 // ------------------------------------------------------------ hover, click
 
-void TBoardHighlight::enterEvent(QEnterEvent *)
+// When a window above the circle closes or moves away, the circle finds
+// itself under a pointer that did not move: the user did not come here, and
+// the popup waits until the pointer moves over the circle.
+void TBoardHighlight::enterEvent(QEnterEvent *event)
 {
+    const QPoint at = event->globalPosition().toPoint();
+    if (TPointerMotion::RestsAt(at)) {
+        FHeldEnterAt = at;
+        return;
+    }
     MouseEnter(false);
+}
+
+void TBoardHighlight::mouseMoveEvent(QMouseEvent *event)
+{
+    if (FHeldEnterAt && event->globalPosition().toPoint() != *FHeldEnterAt) {
+        FHeldEnterAt.reset();
+        MouseEnter(false);
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void TBoardHighlight::leaveEvent(QEvent *)
 {
+    FHeldEnterAt.reset();
     MouseLeave(false);
 }
 
@@ -303,24 +325,32 @@ void TBoardHighlight::ShowPopup()
     MovePanelIntoPopup(memoHeight);
     FPopup->setWindowTitle(FDisplayTitle);
     FPopup->setAccessibleName(FDisplayTitle);
-    FPopup->ApplyMinimumSize();
     FPopup->Tag = FHighlightType;
-    TFormGeometry::SetOuterPos(FPopup, PopupPlace(panelPlace));
+    FPopupPlace = PopupPlace(panelPlace);
     FPopup->OnClose = [this] { PopupClose(); };
+    FPopup->OnFrameKnown = [this] {
+        FPopup->ApplySizeRule();
+        PlacePopup();
+    };
     FPopup->BuildControls(memoHeight, FRadioPanel ? FRadioPanel->Lines() : QStringList());
     BindPopupButtons();
-    FPopup->ClampToScreen();
+    PlacePopup();
     FPopup->ShowAndActivate();
     FocusPopupControl();
 }
 
 // A form with this highlight's caption and type as its tag (a twin's popup,
-// shown or hidden) already serves it.
+// shown or hidden) already serves it. Qt's menus, list pop-ups and tool tips
+// are top-level widgets too, with empty captions, but no forms.
 bool TBoardHighlight::FormServesTitle() const
 {
-    for (const QWidget *form : QApplication::topLevelWidgets())
+    for (const QWidget *form : QApplication::topLevelWidgets()) {
+        const Qt::WindowType kind = form->windowType();
+        if (kind != Qt::Window && kind != Qt::Dialog && kind != Qt::Tool)
+            continue;
         if (form->windowTitle() == FDisplayTitle && form->property("Tag").toInt() == FHighlightType)
             return true;
+    }
     return false;
 }
 
@@ -335,13 +365,13 @@ void TBoardHighlight::MovePanelIntoPopup(int memoHeight)
 {
     TRadioPanel *panel = FRadioPanel;
     if (!panel) {
-        TFormGeometry::SetOuterSize(FPopup, PanelLessOuterSize);
+        FPopup->RequestOuterSize(PanelLessOuterSize);
         return;
     }
     FPopup->OnActivate = panel->OnActivate;
     FPopup->OnDeactivate = panel->OnDeactivate;
     panel->move(0, 0);
-    TFormGeometry::SetClientSize(FPopup, QSize(panel->width(), panel->height() + memoHeight + RoomUnderPanel));
+    FPopup->RequestClientSize(QSize(panel->width(), panel->height() + memoHeight + RoomUnderPanel));
     panel->setParent(FPopup);
     panel->show();
     TAnchors::Set(panel, panel->FinalAnchors());
@@ -365,6 +395,16 @@ QPoint TBoardHighlight::PopupPlace(QPoint panelPlace) const
     if (!FRadioPanel)
         offset = QPoint(0, -(parent->height() + PanelLessGapBelowPicture));
     return parent->pos() - offset;
+}
+
+// On the screen, beside this circle, as near the laid-out place as that
+// allows.
+void TBoardHighlight::PlacePopup()
+{
+    const QRect wanted(FPopupPlace, TFormGeometry::OuterSize(FPopup));
+    const QRect circle(mapToGlobal(QPoint(0, 0)), size());
+    const QRect screen(QPoint(0, 0), TScreen::Size());
+    TFormGeometry::SetOuterPos(FPopup, TPopupPlacement::Place(wanted, circle, screen));
 }
 
 void TBoardHighlight::BindPopupButtons()

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QMenu;
 
@@ -102,6 +103,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -120,6 +122,7 @@ private:
     void CreatePopupForm();
     void MovePanelIntoPopup(int memoHeight);
     QPoint PopupPlace(QPoint panelPlace) const;
+    void PlacePopup();
     void BindPopupButtons();
     void FocusPopupControl();
     bool CursorInPopup() const;
@@ -136,6 +139,7 @@ private:
     // State of hover and popup.
     bool FHovered = false;
     QPointer<TPopupForm> FPopup;
+    QPoint FPopupPlace; // where the popup was laid out, before it is kept on screen
     // Titles and menu.
     QString FTitle;
     QString FDisplayTitle;
@@ -149,4 +153,5 @@ private:
     bool FLoaded = false;
     bool FPopupActive = false;
     bool FLeftPressed = false;
+    std::optional<QPoint> FHeldEnterAt; // an enter under a pointer that had not moved
 };

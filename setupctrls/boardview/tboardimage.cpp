@@ -171,6 +171,25 @@ bool TBoardImage::CanAutoSize(int &newWidth, int &newHeight) const
     return true;
 }
 
+void TBoardImage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    KeepAutoSize();
+}
+
+// An auto-sized panel takes no size but the one its picture asks for (within
+// its constraints); a panel aligned to an edge gives way along that edge.
+void TBoardImage::KeepAutoSize()
+{
+    if (!FAutoSize || FPicture.Width() <= 0 || FPicture.Height() <= 0)
+        return;
+    int w = width(), h = height();
+    CanAutoSize(w, h);
+    const QSize wanted = QSize(w, h).boundedTo(maximumSize()).expandedTo(minimumSize());
+    if (wanted != size())
+        resize(wanted);
+}
+
 void TBoardImage::UpdateAspectRatio()
 {
     const int pw = FPicture.Width(), ph = FPicture.Height();

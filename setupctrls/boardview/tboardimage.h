@@ -96,6 +96,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -104,6 +105,7 @@ private:
     void ChangeDrawing(bool &field, bool value);
     void PictureUpdated();
     void UpdateAspectRatio();
+    void KeepAutoSize();
     void RecordDesignPosition();
     bool CenterOnParent();
     void StartTour();
