@@ -1,20 +1,33 @@
 #include "tapplication.h"
+#include "tcommandline.h"
+#include "theadlessplatform.h"
 #include "tmainform.h"
 #include "tmessagebox.h"
+#include "tplatformchoice.h"
 
 #include <QIcon>
+#include <QTextStream>
 #include <exception>
 
 int main(int argc, char *argv[])
 {
+    TPlatformChoice::Apply(argc, argv);
+    THeadlessPlatform::ChooseIfNoDisplay();
     TApplication application(argc, argv);
+    application.setApplicationVersion(QStringLiteral(KORVA9_VERSION));
     application.setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    QTextStream out(stdout), errors(stderr);
+    TCommandLine commandLine(application.arguments(), out, errors);
+    if (const std::optional<int> status = commandLine.RunBeforeWindow())
+        return *status;
     try {
         TMainForm mainForm;
         // Windows built in code (popups, the supporter's windows) take the
         // default font; make it the window font the panels were laid out
         // in, so that a panel reads the same in its popup.
         application.setFont(mainForm.font());
+        if (const std::optional<int> status = commandLine.RunWithWindow(mainForm))
+            return *status;
         mainForm.showMaximized();
         return application.exec();
     } catch (const std::exception &error) {

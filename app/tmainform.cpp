@@ -3,7 +3,9 @@
 #include "tapplication.h"
 #include "tboarddefinition.h"
 #include "thelpform.h"
+#include "tmessagebox.h"
 #include "tsetupsupporter.h"
+#include "tsheetwriter.h"
 #include "ttechform.h"
 #include "tthreejumper.h"
 #include "ttwojumper.h"
@@ -12,8 +14,15 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
+#include <QMenu>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
 #include <array>
 
 namespace {
@@ -28,8 +37,8 @@ TMainForm::TMainForm(bool runCreateEvent)
 {
     if (TApplication *application = TApplication::Instance(); application && !application->MainForm())
         application->SetMainForm(this);
-    setCentralWidget(new QWidget(this));
     TBoardDefinition::Load(*this);
+    AddFittingSheetCommands();
     if (runCreateEvent)
         FormCreate();
 }
@@ -54,10 +63,32 @@ void TMainForm::FormCreate()
     QFont warningFont = VIOWarningLabel->font();
     warningFont.setBold(true);
     VIOWarningLabel->setFont(warningFont);
+    NameListsForAssistiveTechnology();
     ModeCombo->setCurrentIndex(0);
     VIOCombo->setCurrentIndex(0);
     ModeComboChange(nullptr);
     VIOComboChange(nullptr);
+}
+
+void TMainForm::NameListsForAssistiveTechnology()
+{
+    NameList(ModeCombo, QStringLiteral("ModeListLabel"), QStringLiteral("Communication mode"));
+    NameList(VIOCombo, QStringLiteral("VIOListLabel"), QStringLiteral("I/O voltage"));
+}
+
+// Screen readers on Linux read a list as its label followed by its current
+// entry: Qt names a list by that entry there, ignoring an accessible name,
+// and tells of a new pick as a change of that name. The label is therefore
+// a buddy label, kept off screen as the panels were laid out without one;
+// the accessible name serves platforms that read names directly.
+void TMainForm::NameList(QComboBox *list, const QString &objectName, const QString &name)
+{
+    auto *label = new QLabel(name, list->parentWidget());
+    label->setObjectName(objectName);
+    label->setGeometry(list->geometry());
+    label->setBuddy(list);
+    label->hide();
+    list->setAccessibleName(name);
 }
 
 void TMainForm::Exit2Click(QObject *)
@@ -77,6 +108,61 @@ void TMainForm::TechnicalSupport1Click(QObject *)
 {
     if (TTechForm *tech = SetSup->TechForm())
         tech->ShowForm();
+}
+
+// The sheet commands stand in the File menu before "&Exit", which stays
+// last; an installed-cards command, when the supporter adds one, goes first.
+void TMainForm::AddFittingSheetCommands()
+{
+    QAction *exit = findChild<QAction *>(QStringLiteral("Exit2"));
+    auto *file = findChild<QMenu *>(QStringLiteral("File1"));
+    if (!exit || !file)
+        return;
+    PrintFittingSheet1 = new QAction(QStringLiteral("&Print Fitting Sheet\u2026"), this);
+    PrintFittingSheet1->setObjectName(QStringLiteral("PrintFittingSheet1"));
+    PrintFittingSheet1->setShortcut(QKeySequence::Print);
+    ExportFittingSheet1 = new QAction(QStringLiteral("Expor&t Fitting Sheet as PDF\u2026"), this);
+    ExportFittingSheet1->setObjectName(QStringLiteral("ExportFittingSheet1"));
+    file->insertActions(exit, {PrintFittingSheet1, ExportFittingSheet1});
+    file->insertSeparator(exit);
+    connect(PrintFittingSheet1, &QAction::triggered, this, [this] { PrintFittingSheet1Click(PrintFittingSheet1); });
+    connect(ExportFittingSheet1, &QAction::triggered, this, [this] { ExportFittingSheet1Click(ExportFittingSheet1); });
+}
+
+void TMainForm::PrintFittingSheet1Click(QObject *)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(TSheetWriter::PageSizeFor(QLocale()));
+    printer.setDocName(QStringLiteral("Fitting Sheet"));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Print Fitting Sheet"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString failure = TSheetWriter::Print(*this, printer);
+    if (!failure.isEmpty())
+        TMessageBox::Show(failure, windowTitle(), MB_OK | MB_ICONERROR);
+}
+
+void TMainForm::ExportFittingSheet1Click(QObject *)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QFileDialog dialog(this, QStringLiteral("Export Fitting Sheet as PDF"), folder,
+                       QStringLiteral("PDF documents (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QDir(folder).filePath(QString::fromLatin1(TSheetWriter::DefaultFileName)));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        ExportFittingSheet(dialog.selectedFiles().constFirst());
+}
+
+bool TMainForm::ExportFittingSheet(const QString &path)
+{
+    const QString failure = TSheetWriter::WritePdf(*this, path);
+    if (!failure.isEmpty())
+        TMessageBox::Show(failure, windowTitle(), MB_OK | MB_ICONERROR);
+    return failure.isEmpty();
 }
 
 void TMainForm::ModeComboChange(QObject *)

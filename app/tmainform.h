@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -50,10 +51,18 @@ public:
     TThreeJumper *VIOJumper = nullptr;
     QLabel *VIOWarningLabel = nullptr;
 
+    QAction *PrintFittingSheet1 = nullptr;
+    QAction *ExportFittingSheet1 = nullptr;
+
     void FormCreate();
     void Exit2Click(QObject *sender);
     void Howtousethisprogram1Click(QObject *sender);
     void TechnicalSupport1Click(QObject *sender);
+    void PrintFittingSheet1Click(QObject *sender);
+    void ExportFittingSheet1Click(QObject *sender);
+    // Writes the fitting sheet to `path`; a failure is shown in a message
+    // box. Returns whether the file was written.
+    bool ExportFittingSheet(const QString &path);
 
     void ModeComboChange(QObject *sender);
     void RS232JumperClick(QObject *sender);
@@ -73,6 +82,9 @@ private:
     enum TMode { mdRS232, mdRS422, mdTwoWire, mdFourWire };
     static bool IsRS485(int mode) { return mode == mdTwoWire || mode == mdFourWire; }
 
+    void AddFittingSheetCommands();
     void SelectMode(int mode);
+    void NameListsForAssistiveTechnology();
+    static void NameList(QComboBox *list, const QString &objectName, const QString &name);
     static bool ClosedOf(QObject *sender);
 };

@@ -477,3 +477,39 @@ e2e_client_point() {
   read -r x y w h < <(e2e_client_of "$1")
   echo $((x + $2 * E2E_SCALE)) $((y + $3 * E2E_SCALE))
 }
+
+# ---------------------------------------------------------------------------
+# Popup windows: titles as plain text, frames, and the screen.
+
+# Prints the id of the visible window titled exactly `title`, read as plain
+# text even when it holds characters that a pattern would take otherwise
+# ("PC/104+ Connector").
+e2e_window_by_title() {
+  local pattern
+  pattern=$(printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g')
+  xdotool search --onlyvisible --name "^${pattern}\$" | head -n1 | grep .
+}
+
+e2e_window_by_title_gone() {
+  ! e2e_window_by_title "$1" >/dev/null
+}
+
+# Prints "left right top bottom", the frame that the window manager put
+# around a window; fails while it has not framed it yet.
+e2e_frame_extents() {
+  xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '=' || return 1
+  xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,//g'
+}
+
+# Prints "x y width height" of a window's outer rectangle, frame included.
+e2e_outer_geometry() {
+  local x y w h left right top bottom
+  read -r x y w h < <(e2e_window_geometry "$1")
+  read -r left right top bottom < <(e2e_frame_extents "$1")
+  echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+
+# Prints "width height" of the screen.
+e2e_screen_size() {
+  xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}'
+}

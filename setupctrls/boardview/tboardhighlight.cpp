@@ -3,11 +3,17 @@
 #include "tanchors.h"
 #include "tboardimage.h"
 #include "tcomponentnames.h"
+#include "tcomponentreferences.h"
+#include "tdesignmode.h"
 #include "tformgeometry.h"
 #include "thighlightbackdrop.h"
 #include "thighlightmenus.h"
 #include "thighlighttitles.h"
+#include "thoverpopupescape.h"
+#include "tmessagebox.h"
+#include "tpointermotion.h"
 #include "tpopupform.h"
+#include "tpopupplacement.h"
 #include "tradiopanel.h"
 #include "tscreen.h"
 
@@ -52,6 +58,8 @@ TBoardHighlight::TBoardHighlight(QWidget *parent)
     Q_UNUSED(accessible);
     resize(65, 65);
     SetHighlightType(htSettings);
+    TPointerMotion::Watch();
+    setMouseTracking(true); // to see the pointer move after an enter held back
 }
 
 TBoardHighlight::~TBoardHighlight()
@@ -93,7 +101,9 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
 
 void TBoardHighlight::Paint()
 {
-    if (!FPrepared) {
+    if (TDesignMode::IsDesigning(this))
+        BuildBitmaps();
+    else if (!FPrepared) {
         Prepare();
         FPrepared = true;
     }
@@ -157,13 +167,31 @@ void TBoardHighlight::ForEachTwin(bool includeSelf,
 
 // ------------------------------------------------------------ hover, click
 
-void TBoardHighlight::enterEvent(QEnterEvent *)
+// When a window above the circle closes or moves away, the circle finds
+// itself under a pointer that did not move: the user did not come here, and
+// the popup waits until the pointer moves over the circle.
+void TBoardHighlight::enterEvent(QEnterEvent *event)
 {
+    const QPoint at = event->globalPosition().toPoint();
+    if (TPointerMotion::RestsAt(at)) {
+        FHeldEnterAt = at;
+        return;
+    }
     MouseEnter(false);
+}
+
+void TBoardHighlight::mouseMoveEvent(QMouseEvent *event)
+{
+    if (FHeldEnterAt && event->globalPosition().toPoint() != *FHeldEnterAt) {
+        FHeldEnterAt.reset();
+        MouseEnter(false);
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void TBoardHighlight::leaveEvent(QEvent *)
 {
+    FHeldEnterAt.reset();
     MouseLeave(false);
 }
 
@@ -187,6 +215,10 @@ void TBoardHighlight::mouseReleaseEvent(QMouseEvent *event)
 
 void TBoardHighlight::MouseEnter(bool relayed)
 {
+    // On a form being designed a popup would carry the option panel off
+    // the form; the pointer only points there.
+    if (TDesignMode::IsDesigning(this))
+        return;
     if (FHovered)
         return;
     FHovered = true;
@@ -293,24 +325,32 @@ void TBoardHighlight::ShowPopup()
     MovePanelIntoPopup(memoHeight);
     FPopup->setWindowTitle(FDisplayTitle);
     FPopup->setAccessibleName(FDisplayTitle);
-    FPopup->ApplyMinimumSize();
     FPopup->Tag = FHighlightType;
-    TFormGeometry::SetOuterPos(FPopup, PopupPlace(panelPlace));
+    FPopupPlace = PopupPlace(panelPlace);
     FPopup->OnClose = [this] { PopupClose(); };
+    FPopup->OnFrameKnown = [this] {
+        FPopup->ApplySizeRule();
+        PlacePopup();
+    };
     FPopup->BuildControls(memoHeight, FRadioPanel ? FRadioPanel->Lines() : QStringList());
     BindPopupButtons();
-    FPopup->ClampToScreen();
+    PlacePopup();
     FPopup->ShowAndActivate();
     FocusPopupControl();
 }
 
 // A form with this highlight's caption and type as its tag (a twin's popup,
-// shown or hidden) already serves it.
+// shown or hidden) already serves it. Qt's menus, list pop-ups and tool tips
+// are top-level widgets too, with empty captions, but no forms.
 bool TBoardHighlight::FormServesTitle() const
 {
-    for (const QWidget *form : QApplication::topLevelWidgets())
+    for (const QWidget *form : QApplication::topLevelWidgets()) {
+        const Qt::WindowType kind = form->windowType();
+        if (kind != Qt::Window && kind != Qt::Dialog && kind != Qt::Tool)
+            continue;
         if (form->windowTitle() == FDisplayTitle && form->property("Tag").toInt() == FHighlightType)
             return true;
+    }
     return false;
 }
 
@@ -318,19 +358,20 @@ void TBoardHighlight::CreatePopupForm()
 {
     FPopup = new TPopupForm(this);
     FPinned = false;
+    THoverPopupEscape::Watch(window());
 }
 
 void TBoardHighlight::MovePanelIntoPopup(int memoHeight)
 {
     TRadioPanel *panel = FRadioPanel;
     if (!panel) {
-        TFormGeometry::SetOuterSize(FPopup, PanelLessOuterSize);
+        FPopup->RequestOuterSize(PanelLessOuterSize);
         return;
     }
     FPopup->OnActivate = panel->OnActivate;
     FPopup->OnDeactivate = panel->OnDeactivate;
     panel->move(0, 0);
-    TFormGeometry::SetClientSize(FPopup, QSize(panel->width(), panel->height() + memoHeight + RoomUnderPanel));
+    FPopup->RequestClientSize(QSize(panel->width(), panel->height() + memoHeight + RoomUnderPanel));
     panel->setParent(FPopup);
     panel->show();
     TAnchors::Set(panel, panel->FinalAnchors());
@@ -354,6 +395,16 @@ QPoint TBoardHighlight::PopupPlace(QPoint panelPlace) const
     if (!FRadioPanel)
         offset = QPoint(0, -(parent->height() + PanelLessGapBelowPicture));
     return parent->pos() - offset;
+}
+
+// On the screen, beside this circle, as near the laid-out place as that
+// allows.
+void TBoardHighlight::PlacePopup()
+{
+    const QRect wanted(FPopupPlace, TFormGeometry::OuterSize(FPopup));
+    const QRect circle(mapToGlobal(QPoint(0, 0)), size());
+    const QRect screen(QPoint(0, 0), TScreen::Size());
+    TFormGeometry::SetOuterPos(FPopup, TPopupPlacement::Place(wanted, circle, screen));
 }
 
 void TBoardHighlight::BindPopupButtons()
@@ -386,22 +437,80 @@ void TBoardHighlight::SetTitle(const QString &value)
     setAccessibleName(FDisplayTitle);
 }
 
+// One panel belongs to one highlight and its twins. A form designer
+// reports a refused assignment and offers to give the panel to the twins
+// too; at run time the refusal is silent and nothing is asked.
 void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
 {
     if (value == FRadioPanel)
         return;
-    if (value && parentWidget()) {
-        for (const QObject *child : parentWidget()->children()) {
-            if (child == this || !IsExactly(child, typeid(TBoardHighlight)))
-                continue;
-            const auto *other = static_cast<const TBoardHighlight *>(child);
-            // One panel belongs to one highlight and its twins. Only a form
-            // designer would report the refusal; at run time it is silent.
-            if (other->FRadioPanel == value && !IsTwinOf(other))
-                return;
+    if (value) {
+        if (const TBoardHighlight *owner = PanelOwner(value)) {
+            if (TDesignMode::IsDesigning(parentWidget()))
+                ReportPanelTaken(value, owner);
+            return;
         }
     }
     FRadioPanel = value;
+    if (value && FLoaded && TDesignMode::IsDesigning(this))
+        OfferTwinsPanel(value);
+}
+
+// Another highlight on the same parent, not a twin, that has the panel.
+const TBoardHighlight *TBoardHighlight::PanelOwner(const TRadioPanel *panel) const
+{
+    if (!parentWidget())
+        return nullptr;
+    for (const QObject *child : parentWidget()->children()) {
+        if (child == this || !IsExactly(child, typeid(TBoardHighlight)))
+            continue;
+        const auto *other = static_cast<const TBoardHighlight *>(child);
+        if (other->FRadioPanel == panel && !IsTwinOf(other))
+            return other;
+    }
+    return nullptr;
+}
+
+void TBoardHighlight::ReportPanelTaken(const TRadioPanel *panel, const TBoardHighlight *owner) const
+{
+    TMessageBox::Show(panel->objectName() + QStringLiteral(" has already been assigned to ")
+                          + owner->objectName() + QStringLiteral("."),
+                      QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONERROR);
+}
+
+void TBoardHighlight::OfferTwinsPanel(TRadioPanel *panel)
+{
+    ForEachTwin(false, [this, panel](TBoardHighlight *twin) {
+        if (twin->FRadioPanel == panel)
+            return;
+        const QString question = objectName()
+            + QStringLiteral("'s RadioPanel property changed. Synchronize linked component ")
+            + twin->objectName() + QStringLiteral("?");
+        if (TMessageBox::Show(question, QGuiApplication::applicationDisplayName(),
+                              MB_YESNO | MB_ICONQUESTION)
+            == IDYES)
+            twin->LinkRadioPanel(panel);
+    });
+}
+
+QString TBoardHighlight::RadioPanelName() const
+{
+    return FRadioPanel ? FRadioPanel->objectName() : FRadioPanelName;
+}
+
+void TBoardHighlight::setRadioPanel(const QString &name)
+{
+    FRadioPanelName = name;
+    if (FLoaded)
+        SetRadioPanel(TComponentReferences::Find<TRadioPanel>(this, name, "RadioPanel"));
+}
+
+// A highlight that the form names no panel keeps what code gave it.
+void TBoardHighlight::Loaded()
+{
+    if (!FRadioPanelName.isEmpty())
+        SetRadioPanel(TComponentReferences::Find<TRadioPanel>(this, FRadioPanelName, "RadioPanel"));
+    FLoaded = true;
 }
 
 void TBoardHighlight::LinkRadioPanel(TRadioPanel *value)

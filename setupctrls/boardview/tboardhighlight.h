@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QMenu;
 
@@ -22,12 +23,19 @@ class QMenu;
 // Twins: highlights on the same picture panel with an equal title and type
 // act as one (one popup, one menu entry, lit, pinned and closed together).
 //
-// There is no form designer for these components, so every operation takes
-// its run-time path: the looks are built once at the first paint.
+// At run time the looks are built once, at the first paint. While designed
+// in a form designer they are rebuilt at every paint, so that a change of
+// type or size shows at once, and no menu entry is made.
+//
+// A form stores RadioPanel as the panel's object name, which Loaded()
+// resolves once the whole form exists. Forms set properties through the
+// Qt-style setters, as uic generates them.
 class TBoardHighlight : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
-    Q_PROPERTY(bool CreatePopup MEMBER CreatePopup)
+    Q_PROPERTY(bool CreatePopup READ IsCreatingPopup WRITE setCreatePopup)
+    Q_PROPERTY(THighlightTypes::THighlightType HighlightType READ HighlightType WRITE setHighlightType)
+    Q_PROPERTY(QString RadioPanel READ RadioPanelName WRITE setRadioPanel)
+    Q_PROPERTY(QString Title READ Title WRITE setTitle)
 public:
     using TNotifyEvent = std::function<void(QObject *sender)>;
 
@@ -55,6 +63,16 @@ public:
     // Refused silently when another highlight, not a twin, has the panel.
     void SetRadioPanel(TRadioPanel *value);
     void LinkRadioPanel(TRadioPanel *value);
+    QString RadioPanelName() const;
+    void setRadioPanel(const QString &name);
+    // Resolves RadioPanel by name in the window that holds the highlight;
+    // until then the highlight counts as being loaded.
+    Q_INVOKABLE void Loaded();
+
+    bool IsCreatingPopup() const { return CreatePopup; }
+    void setCreatePopup(bool value) { CreatePopup = value; }
+    void setHighlightType(THighlightType value) { SetHighlightType(value); }
+    void setTitle(const QString &value) { SetTitle(value); }
     QMenuBar *BoardMenu() const { return FBoardMenu; }
     void AddToMenu();
     void SetMenuCheck(bool value);
@@ -85,6 +103,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -92,6 +111,9 @@ private:
     void Paint();
     void Prepare();
     void BuildBitmaps();
+    const TBoardHighlight *PanelOwner(const TRadioPanel *panel) const;
+    void ReportPanelTaken(const TRadioPanel *panel, const TBoardHighlight *owner) const;
+    void OfferTwinsPanel(TRadioPanel *panel);
 
     bool OnPicturePanel() const;
     bool IsTwinOf(const TBoardHighlight *other) const;
@@ -100,6 +122,7 @@ private:
     void CreatePopupForm();
     void MovePanelIntoPopup(int memoHeight);
     QPoint PopupPlace(QPoint panelPlace) const;
+    void PlacePopup();
     void BindPopupButtons();
     void FocusPopupControl();
     bool CursorInPopup() const;
@@ -116,6 +139,7 @@ private:
     // State of hover and popup.
     bool FHovered = false;
     QPointer<TPopupForm> FPopup;
+    QPoint FPopupPlace; // where the popup was laid out, before it is kept on screen
     // Titles and menu.
     QString FTitle;
     QString FDisplayTitle;
@@ -125,6 +149,9 @@ private:
     bool FPrepared = false;
     bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;
+    QString FRadioPanelName;
+    bool FLoaded = false;
     bool FPopupActive = false;
     bool FLeftPressed = false;
+    std::optional<QPoint> FHeldEnterAt; // an enter under a pointer that had not moved
 };

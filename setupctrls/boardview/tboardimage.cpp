@@ -1,11 +1,15 @@
 #include "tboardimage.h"
 
 #include "tboardhighlight.h"
+#include "tcomponentreferences.h"
+#include "tdesignmode.h"
 #include "tformgeometry.h"
 #include "tstarttourevent.h"
 
+#include <QMenuBar>
 #include <QPainter>
 #include <cmath>
+#include <exception>
 
 TBoardImage::TBoardImage(QWidget *parent)
     : QWidget(parent)
@@ -18,6 +22,90 @@ TBoardImage::TBoardImage(QWidget *parent)
 void TBoardImage::SetPicture(const TPicture &value)
 {
     FPicture.Assign(value);
+}
+
+// The path is the property's value even when it holds no picture, so that
+// a form designer saves what was given.
+void TBoardImage::setPicture(const QString &source)
+{
+    if (source == FPictureSource)
+        return;
+    FPictureSource = source;
+    if (source.isEmpty()) {
+        FPicture.Clear();
+        return;
+    }
+    try {
+        LoadPicture();
+    } catch (const std::exception &error) {
+        qWarning().noquote() << QStringLiteral("%1: cannot show the picture %2: %3")
+                                    .arg(objectName(), source, QString::fromUtf8(error.what()));
+    }
+}
+
+void TBoardImage::LoadPicture()
+{
+    TPicture picture;
+    picture.SetGraphic(TJpegImage::LoadFromFile(FPictureSource));
+    SetPicture(picture);
+}
+
+// A form designer registers the resources of a form only after it has
+// built the form's widgets, so a resource path is tried again until it
+// holds the picture.
+void TBoardImage::RetryDesignPicture()
+{
+    if (FPictureSource.isEmpty() || FPicture.HasGraphic())
+        return;
+    try {
+        LoadPicture();
+    } catch (const std::exception &) {
+        // Reported when the path was given.
+    }
+}
+
+QString TBoardImage::FirstName() const
+{
+    return First ? First->objectName() : FFirstName;
+}
+
+void TBoardImage::setFirst(const QString &name)
+{
+    FFirstName = name;
+    if (FLoaded)
+        ResolveFirst();
+}
+
+QString TBoardImage::MenuName() const
+{
+    return Menu ? Menu->objectName() : FMenuName;
+}
+
+void TBoardImage::setMenu(const QString &name)
+{
+    FMenuName = name;
+    if (FLoaded)
+        ResolveMenu();
+}
+
+// References the form does not name keep what code gave them.
+void TBoardImage::Loaded()
+{
+    FLoaded = true;
+    if (!FFirstName.isEmpty())
+        ResolveFirst();
+    if (!FMenuName.isEmpty())
+        ResolveMenu();
+}
+
+void TBoardImage::ResolveFirst()
+{
+    First = TComponentReferences::Find<TBoardHighlight>(this, FFirstName, "First");
+}
+
+void TBoardImage::ResolveMenu()
+{
+    Menu = TComponentReferences::Find<QMenuBar>(this, FMenuName, "Menu");
 }
 
 void TBoardImage::SetStretch(bool value)
@@ -73,11 +161,33 @@ QRect TBoardImage::DrawRect() const
 bool TBoardImage::CanAutoSize(int &newWidth, int &newHeight) const
 {
     const int pw = FPicture.Width(), ph = FPicture.Height();
+    // A panel being designed without a picture keeps the size it was given.
+    if (TDesignMode::IsDesigning(this) && (pw <= 0 || ph <= 0))
+        return true;
     if (FAlign == alNone || FAlign == alLeft || FAlign == alRight)
         newWidth = pw;
     if (FAlign == alNone || FAlign == alTop || FAlign == alBottom)
         newHeight = ph;
     return true;
+}
+
+void TBoardImage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    KeepAutoSize();
+}
+
+// An auto-sized panel takes no size but the one its picture asks for (within
+// its constraints); a panel aligned to an edge gives way along that edge.
+void TBoardImage::KeepAutoSize()
+{
+    if (!FAutoSize || FPicture.Width() <= 0 || FPicture.Height() <= 0)
+        return;
+    int w = width(), h = height();
+    CanAutoSize(w, h);
+    const QSize wanted = QSize(w, h).boundedTo(maximumSize()).expandedTo(minimumSize());
+    if (wanted != size())
+        resize(wanted);
 }
 
 void TBoardImage::UpdateAspectRatio()
@@ -138,7 +248,7 @@ void TBoardImage::RecordDesignPosition()
 
 bool TBoardImage::CenterOnParent()
 {
-    if (!CenterOnForm || !parentWidget())
+    if (!CenterOnForm || !parentWidget() || TDesignMode::IsDesigning(this))
         return false;
     const QPoint before = pos();
     const QSize outer = TFormGeometry::ParentOuterSize(this);
@@ -156,8 +266,11 @@ void TBoardImage::paintEvent(QPaintEvent *)
         update();
         return;
     }
-    if (!FPicture.HasGraphic())
-        return;
+    const bool designing = TDesignMode::IsDesigning(this);
+    if (designing) {
+        RetryDesignPicture();
+        KeepDesignAspect();
+    }
     const bool wasPainting = FPainting;
     FPainting = true;
     struct TRestore {
@@ -165,8 +278,32 @@ void TBoardImage::paintEvent(QPaintEvent *)
         bool Value;
         ~TRestore() { Flag = Value; }
     } restore{FPainting, wasPainting};
+    {
+        QPainter painter(this);
+        DrawPicture(painter);
+    }
+    if (designing)
+        DrawDesignFrame();
+}
+
+void TBoardImage::KeepDesignAspect()
+{
+    if (!FScale)
+        return;
+    // Qt's rounding of halves goes away from zero; ties go to the even one.
+    const int scaled = int(std::nearbyint(width() * FAspectRatio));
+    if (scaled != height())
+        resize(width(), scaled);
+}
+
+// Drawn over the picture, which would hide it otherwise, so that the
+// designer shows where the panel ends.
+void TBoardImage::DrawDesignFrame()
+{
     QPainter painter(this);
-    DrawPicture(painter);
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TBoardImage::DrawPicture(QPainter &painter) const

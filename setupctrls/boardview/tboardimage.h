@@ -11,19 +11,30 @@ class TBoardHighlight;
 // The panel that shows the board photograph and carries the highlight
 // circles as its children. At run time it keeps itself centred on the window
 // that holds it and remembers where it stood before it first did, so that
-// popups laid out against that design position move with it. There is no
-// form designer for these components, so every operation takes its run-time
-// path.
+// popups laid out against that design position move with it.
+//
+// While designed in a form designer it neither centres itself nor moves:
+// it keeps its height at the picture's aspect ratio (Scale) and shows its
+// bounds with a dashed frame.
+//
+// A form stores the picture as a file or resource path, and First and Menu
+// as object names, which Loaded() resolves once the whole form exists.
+// Forms set properties through the Qt-style setters, as uic generates them.
 class TBoardImage : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
-    Q_PROPERTY(bool Center READ Center WRITE SetCenter)
-    Q_PROPERTY(bool Scale READ Scale WRITE SetScale)
-    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
-    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
-    Q_PROPERTY(bool CenterOnForm MEMBER CenterOnForm)
+    Q_PROPERTY(QString First READ FirstName WRITE setFirst)
+    Q_PROPERTY(QString Menu READ MenuName WRITE setMenu)
+    Q_PROPERTY(bool CenterOnForm READ IsCenteredOnForm WRITE setCenterOnForm)
+    Q_PROPERTY(bool Scale READ Scale WRITE setScale)
+    Q_PROPERTY(bool Center READ Center WRITE setCenter)
+    Q_PROPERTY(QString Picture READ PictureSource WRITE setPicture)
+    Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
+    Q_PROPERTY(TAlign Align READ Align WRITE setAlign)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
 public:
     enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+    Q_ENUM(TAlign)
 
     explicit TBoardImage(QWidget *parent = nullptr);
 
@@ -48,6 +59,27 @@ public:
     TBoardHighlight *First = nullptr;
     bool CenterOnForm = true;
 
+    // The picture's file or resource path, empty when the picture was given
+    // otherwise. A path that holds no readable JPEG is reported on standard
+    // error and leaves the picture as it was; the path is kept.
+    const QString &PictureSource() const { return FPictureSource; }
+    void setPicture(const QString &source);
+    QString FirstName() const;
+    void setFirst(const QString &name);
+    QString MenuName() const;
+    void setMenu(const QString &name);
+    // Resolves First and Menu by name in the window that holds the panel.
+    Q_INVOKABLE void Loaded();
+
+    bool IsCenteredOnForm() const { return CenterOnForm; }
+    void setCenterOnForm(bool value) { CenterOnForm = value; }
+    void setScale(bool value) { SetScale(value); }
+    void setCenter(bool value) { SetCenter(value); }
+    void setStretch(bool value) { SetStretch(value); }
+    void setTransparent(bool value) { SetTransparent(value); }
+    void setAlign(TAlign value) { SetAlign(value); }
+    void setAutoSize(bool value) { SetAutoSize(value); }
+
     double AspectRatio() const { return FAspectRatio; }
     bool DesignRecorded() const { return FDesignRecorded; }
     int DesignLeft() const { return FDesignLeft; }
@@ -64,6 +96,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -72,10 +105,17 @@ private:
     void ChangeDrawing(bool &field, bool value);
     void PictureUpdated();
     void UpdateAspectRatio();
+    void KeepAutoSize();
     void RecordDesignPosition();
     bool CenterOnParent();
     void StartTour();
     void SetOpaque(bool opaque);
+    void LoadPicture();
+    void RetryDesignPicture();
+    void ResolveFirst();
+    void ResolveMenu();
+    void KeepDesignAspect();
+    void DrawDesignFrame();
 
     TPicture FPicture;
     bool FStretch = false;
@@ -89,4 +129,8 @@ private:
     bool FDesignRecorded = false;
     int FDesignLeft = 0;
     int FDesignTop = 0;
+    QString FPictureSource;
+    QString FFirstName;
+    QString FMenuName;
+    bool FLoaded = false;
 };

@@ -1,5 +1,6 @@
 #include "thighlightmenus.h"
 
+#include "tcheckmarkmenustyle.h"
 #include "tcomponentnames.h"
 
 #include <QMenu>
@@ -24,6 +25,7 @@ QMenu *THighlightMenus::InsertTypeMenu(QMenuBar *bar, THighlightType type)
     QObject *owner = Owner(bar);
     auto *menu = new QMenu(THighlightTypes::MenuCaption(type), qobject_cast<QWidget *>(owner));
     menu->setObjectName(TComponentNames::Unique(owner, THighlightTypes::MenuStem(type)));
+    TCheckMarkMenuStyle::Apply(menu);
     const QStringList successors = THighlightTypes::MenuSuccessors(type);
     QAction *before = nullptr;
     for (QAction *entry : bar->actions())

@@ -18,7 +18,7 @@ public:
     // The first top-level menu with the type's caption, or null.
     static QMenu *TypeMenu(const QMenuBar *bar, THighlightType type);
     // A new type menu, inserted before the first top-level entry that must
-    // follow it, or at the end.
+    // follow it, or at the end. Its unchecked entries show no check box.
     static QMenu *InsertTypeMenu(QMenuBar *bar, THighlightType type);
     static QAction *FindEntry(const QMenu *menu, const QString &caption);
     // The first entry with `caption` in any of the type's menus, or null.

@@ -2,21 +2,25 @@
 
 #include "tcolor.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-// The kind of place a highlight marks. It fixes the ring's colour, the three
-// blend strengths and the main-menu entry that lists the highlight.
-enum THighlightType : std::uint8_t {
-    htOptions = 0,     // blue: a place that only has a description
-    htSettings = 1,    // yellow: a jumper setting
-    htCalibration = 2, // red: a calibration point
-};
-
 // The type table: one row per THighlightType.
 class THighlightTypes {
+    Q_GADGET
 public:
+    // The kind of place a highlight marks. It fixes the ring's colour, the
+    // three blend strengths and the main-menu entry that lists the highlight.
+    // Declared here so that forms and the designer know its value names.
+    enum THighlightType : std::uint8_t {
+        htOptions = 0,     // blue: a place that only has a description
+        htSettings = 1,    // yellow: a jumper setting
+        htCalibration = 2, // red: a calibration point
+    };
+    Q_ENUM(THighlightType)
+
     static TColor TintColor(THighlightType type);
     static float NormalBlend(THighlightType type);
     static float HoverBlend(THighlightType type);
@@ -33,3 +37,6 @@ public:
     // so that the type menus keep their order and stay before "&Help".
     static QStringList MenuSuccessors(THighlightType type);
 };
+
+using THighlightType = THighlightTypes::THighlightType;
+using enum THighlightTypes::THighlightType;

@@ -1,7 +1,10 @@
 #include "tjumperaccessible.h"
 
 #include "tjumperframe.h"
+#include "tpanellabels.h"
 #include "ttwojumper.h"
+
+#include <QLabel>
 
 TJumperAccessible::TJumperAccessible(TJumperFrame *jumper)
     : QAccessibleWidget(jumper, qobject_cast<TTwoJumper *>(jumper) ? QAccessible::CheckBox
@@ -54,4 +57,14 @@ void TJumperAccessible::doAction(const QString &actionName)
         Jumper()->Activate();
     else
         QAccessibleWidget::doAction(actionName);
+}
+
+QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+TJumperAccessible::relations(QAccessible::Relation match) const
+{
+    auto related = QAccessibleWidget::relations(match);
+    if (match & QAccessible::Label)
+        for (QLabel *label : TPanelLabels::LabelsOf(widget()))
+            related.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
+    return related;
 }

@@ -1,4 +1,5 @@
 #include "tjumperframe.h"
+#include "tfocuscues.h"
 #include "tjumperaccessible.h"
 #include "tradiopanel.h"
 
@@ -19,6 +20,7 @@ TJumperFrame::TJumperFrame(QWidget *parent, QSize initialSize)
     // Every paint covers the whole control with the turned drawing.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus);
+    TFocusCues::Watch();
     resize(initialSize);
     // Without a caption the object name names the jumper, and it is mostly
     // given after construction.
@@ -232,7 +234,7 @@ void TJumperFrame::paintEvent(QPaintEvent *)
     TurnDrawing();
     ApplyPendingSwap();
     CopyToSurface();
-    if (hasFocus() && FFocusRing)
+    if (hasFocus() && FFocusRing && TFocusCues::Visible())
         DrawFocusIndication();
     FPainted = true;
 }
@@ -332,6 +334,7 @@ void TJumperFrame::mouseReleaseEvent(QMouseEvent *event)
 
 void TJumperFrame::keyPressEvent(QKeyEvent *event)
 {
+    TFocusCues::Show();
     ShowFocusRing();
     switch (event->key()) {
     case Qt::Key_Space:
@@ -348,7 +351,9 @@ void TJumperFrame::keyPressEvent(QKeyEvent *event)
 
 // Focus that only came with a window's activation or from code draws no
 // ring until a key is pressed, so a jumper looks as drawn until the
-// keyboard is in use; a ring once shown stays through reactivation.
+// keyboard is in use; a ring once shown stays through reactivation. Focus
+// that Qt passes on with a Tab reason after mouse use (the focused control
+// was hidden) draws none either: the application's focus cues are off then.
 void TJumperFrame::focusInEvent(QFocusEvent *event)
 {
     const Qt::FocusReason reason = event->reason();

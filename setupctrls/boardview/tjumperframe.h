@@ -10,13 +10,6 @@
 class QPainter;
 class TRadioPanel;
 
-// The way a jumper header lies on screen. Jumpers always draw upright (pins
-// side by side, pin 1 on the left) and turn the finished picture.
-enum TOrientationType : std::uint8_t { otUp, otDown, otLeft, otRight };
-
-// bsSingle outlines a jumper's body in black; bsNone outlines it in its fill.
-enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
-
 // What the two-pin and three-pin jumper drawings share: the colours, the
 // orientation, the click and the drawing frame. A paint draws the upright
 // picture into an off-screen image, turns it into a second one and copies
@@ -27,15 +20,27 @@ enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
 // A jumper takes focus with Tab; Space or Enter then acts as a click, and a
 // dotted ring shows where the keys go. Its accessible name is its caption (the object name until one is set) with
 // the state it shows, and follows every change of either.
+//
+// Forms set the published properties through the Qt-style setters (set
+// followed by the property's name), which is what uic generates.
 class TJumperFrame : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(TOrientationType Orientation READ Orientation WRITE SetOrientation)
-    Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
-    Q_PROPERTY(TColor BaseColor READ BaseColor WRITE SetBaseColor)
-    Q_PROPERTY(TColor JumperColor READ JumperColor WRITE SetJumperColor)
-    Q_PROPERTY(TColor PinColor READ PinColor WRITE SetPinColor)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(TOrientationType Orientation READ Orientation WRITE setOrientation)
+    Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
+    Q_PROPERTY(QColor BaseColor READ BaseQColor WRITE setBaseColor)
+    Q_PROPERTY(QColor JumperColor READ JumperQColor WRITE setJumperColor)
+    Q_PROPERTY(QColor PinColor READ PinQColor WRITE setPinColor)
 public:
+    // The way a jumper header lies on screen. Jumpers always draw upright
+    // (pins side by side, pin 1 on the left) and turn the finished picture.
+    enum TOrientationType : std::uint8_t { otUp, otDown, otLeft, otRight };
+    Q_ENUM(TOrientationType)
+    // bsSingle outlines a jumper's body in black; bsNone outlines it in its
+    // fill.
+    enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
+    Q_ENUM(TBorderStyle)
+
     using TNotifyEvent = std::function<void(QObject *sender)>;
 
     TOrientationType Orientation() const { return FOrientation; }
@@ -48,6 +53,16 @@ public:
     void SetPinColor(TColor value);
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle value);
+
+    void setCaption(const QString &value) { SetCaption(value); }
+    void setOrientation(TOrientationType value) { SetOrientation(value); }
+    void setBorderStyle(TBorderStyle value) { SetBorderStyle(value); }
+    QColor BaseQColor() const { return TColors::ToQColor(FBaseColor); }
+    void setBaseColor(const QColor &value) { SetBaseColor(TColors::FromQColor(value)); }
+    QColor JumperQColor() const { return TColors::ToQColor(FJumperColor); }
+    void setJumperColor(const QColor &value) { SetJumperColor(TColors::FromQColor(value)); }
+    QColor PinQColor() const { return TColors::ToQColor(FPinColor); }
+    void setPinColor(const QColor &value) { SetPinColor(TColors::FromQColor(value)); }
 
     TNotifyEvent OnClick;
 
@@ -155,3 +170,8 @@ private:
     TBorderStyle FBorderStyle = bsSingle;
     bool FLeftPressed = false;
 };
+
+using TOrientationType = TJumperFrame::TOrientationType;
+using enum TJumperFrame::TOrientationType;
+using TBorderStyle = TJumperFrame::TBorderStyle;
+using enum TJumperFrame::TBorderStyle;

@@ -3,13 +3,19 @@
 #include "tanchors.h"
 #include "tboardhighlight.h"
 #include "tformgeometry.h"
+#include "tpopupaccessible.h"
 #include "tscreen.h"
+#include "ttoolwindowhints.h"
+#include "twindowwithdrawal.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QWindow>
 
 namespace {
 
@@ -21,15 +27,25 @@ constexpr int ButtonHeight = 25;
 constexpr int ButtonRowFromBottom = 44; // buttons' top above the client bottom
 constexpr int MemoGapFromBottom = 50;   // memo's bottom above the client bottom
 constexpr int Margin = 6;
+constexpr int FrameWatchInterval = 50; // ms between looks at the pointer
+
+// A small tool window: title and close box, no minimise or maximise
+// button, above the main window.
+constexpr Qt::WindowFlags PopupWindowFlags = Qt::Tool | Qt::WindowStaysOnTopHint
+    | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
 TPopupForm::TPopupForm(TBoardHighlight *highlight)
-    : QWidget(highlight, Qt::Tool | Qt::WindowStaysOnTopHint)
+    : QWidget(highlight, PopupWindowFlags)
     , FHighlight(highlight)
 {
+    static const bool accessible = (QAccessible::installFactory(&TPopupAccessible::Create), true);
+    Q_UNUSED(accessible);
     // Closing a popup only hides it; it never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    FFrameWatch.setInterval(FrameWatchInterval);
+    connect(&FFrameWatch, &QTimer::timeout, this, &TPopupForm::CloseWhenPointerOffFrame);
 }
 
 QRect TPopupForm::OuterRect() const
@@ -37,12 +53,33 @@ QRect TPopupForm::OuterRect() const
     return QRect(TFormGeometry::OuterPos(this), TFormGeometry::OuterSize(this));
 }
 
-void TPopupForm::ApplyMinimumSize()
+void TPopupForm::RequestClientSize(QSize size)
 {
+    FRequestedSize = size;
+    FRequestIsOuter = false;
+    ApplySizeRule();
+}
+
+void TPopupForm::RequestOuterSize(QSize size)
+{
+    FRequestedSize = size;
+    FRequestIsOuter = true;
+    ApplySizeRule();
+}
+
+void TPopupForm::ApplySizeRule()
+{
+    FSizedWithFrame = TFormGeometry::FrameMargins(this);
+    setMinimumSize(0, 0);
+    if (FRequestIsOuter)
+        TFormGeometry::SetOuterSize(this, FRequestedSize);
+    else
+        TFormGeometry::SetClientSize(this, FRequestedSize);
     const QSize outer = TFormGeometry::OuterSize(this);
     TFormGeometry::SetOuterSize(this, QSize(std::max(MinimumWidth, outer.width()),
                                             std::max(MinimumHeight, outer.height())));
     setMinimumSize(size());
+    LayOutMemo();
 }
 
 QPushButton *TPopupForm::MakeButton(const QString &name, const QString &text, const QRect &bounds)
@@ -80,23 +117,18 @@ void TPopupForm::BuildControls(int memoHeight, const QStringList &lines)
     FStatusMemo->setReadOnly(true);
     FStatusMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FStatusMemo->setPlainText(lines.join(QLatin1Char('\n')));
-    FStatusMemo->setGeometry(Margin, ch - MemoGapFromBottom - memoHeight, cw - 2 * Margin, memoHeight);
+    FMemoHeight = memoHeight;
+    LayOutMemo();
     TAnchors::Set(FStatusMemo, akLeft | akTop | akRight | akBottom);
 }
 
-void TPopupForm::ClampToScreen()
+// The memo keeps its height whatever the client size; a larger client area
+// opens a gap between the panel and the memo.
+void TPopupForm::LayOutMemo()
 {
-    const QRect outer = OuterRect();
-    const QSize screen = TScreen::Size();
-    auto clamp = [](int start, int length, int limit) {
-        if (start < 0)
-            return 0;
-        if (start + length > limit)
-            return limit - length;
-        return start;
-    };
-    TFormGeometry::SetOuterPos(this, QPoint(clamp(outer.left(), outer.width(), screen.width()),
-                                            clamp(outer.top(), outer.height(), screen.height())));
+    if (FStatusMemo)
+        FStatusMemo->setGeometry(Margin, height() - MemoGapFromBottom - FMemoHeight,
+                                 width() - 2 * Margin, FMemoHeight);
 }
 
 void TPopupForm::ShowAndActivate()
@@ -115,6 +147,9 @@ bool TPopupForm::event(QEvent *event)
     case QEvent::Leave:
         if (CloseOnMouseLeave())
             return true;
+        break;
+    case QEvent::Enter:
+        FFrameWatch.stop();
         break;
     default:
         break;
@@ -138,25 +173,107 @@ void TPopupForm::ActivationChanged()
         handler(this);
 }
 
+void TPopupForm::showEvent(QShowEvent *event)
+{
+    TToolWindowHints::Apply(this);
+    if (!FFrameSettled && windowHandle())
+        windowHandle()->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+bool TPopupForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !FFrameSettled
+        && windowHandle()->isExposed())
+        QMetaObject::invokeMethod(this, &TPopupForm::FrameExposed, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+// By the first exposure the window manager has framed the window and told
+// its frame extents.
+void TPopupForm::FrameExposed()
+{
+    if (FFrameSettled)
+        return;
+    FFrameSettled = true;
+    windowHandle()->removeEventFilter(this);
+    if (TFormGeometry::FrameMargins(this) != FSizedWithFrame && OnFrameKnown)
+        OnFrameKnown();
+}
+
 void TPopupForm::hideEvent(QHideEvent *event)
 {
     // A hidden window is no longer active, whenever the platform reports it.
     if (FActive)
         ActivationChanged();
+    FFrameWatch.stop();
     QWidget::hideEvent(event);
+    // Hidden by the window manager (minimised, or taken down with the main
+    // window), not by the program: it counts as closed.
+    if (event->spontaneous())
+        QMetaObject::invokeMethod(this, &TPopupForm::CloseAfterDisappearing, Qt::QueuedConnection);
+}
+
+void TPopupForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QMetaObject::invokeMethod(this, &TPopupForm::CloseAfterDisappearing, Qt::QueuedConnection);
+}
+
+// Shown again later, it opens as a window, not as an icon.
+void TPopupForm::CloseAfterDisappearing()
+{
+    if (isHidden())
+        return; // closed already
+    if (!isMinimized() && windowHandle() && windowHandle()->isExposed())
+        return; // back on screen meanwhile
+    const bool iconified = isMinimized();
+    close();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (iconified)
+        TWindowWithdrawal::Confirm(this);
+}
+
+bool TPopupForm::CursorInOuterRect() const
+{
+    return OuterRect().contains(TScreen::CursorPos());
 }
 
 // The pointer also "leaves" when it moves onto the frame or, on some
 // platforms, onto a child control: only a pointer outside the whole window
-// closes a popup that was pinned by moving into it.
+// closes a popup that was pinned by moving into it. On the frame it is
+// followed until it is outside or back in the client area.
 bool TPopupForm::CloseOnMouseLeave()
 {
-    const QPoint relative = TScreen::CursorPos() - TFormGeometry::OuterPos(this);
-    const QRect outer(QPoint(0, 0), TFormGeometry::OuterSize(this));
-    if (outer.contains(relative) || !FCloseOnLeave)
+    if (!FCloseOnLeave)
         return false;
+    if (CursorInOuterRect()) {
+        WatchPointerOnFrame();
+        return false;
+    }
     close();
     return true;
+}
+
+void TPopupForm::WatchPointerOnFrame()
+{
+    if (!FFrameWatch.isActive())
+        FFrameWatch.start();
+}
+
+void TPopupForm::CloseWhenPointerOffFrame()
+{
+    if (!isVisible() || !FCloseOnLeave) {
+        FFrameWatch.stop();
+        return;
+    }
+    // A drop-down list of the panel may reach past the popup; the pointer on
+    // it has not left.
+    if (QApplication::activePopupWidget() || CursorInOuterRect())
+        return;
+    FFrameWatch.stop();
+    close();
 }
 
 void TPopupForm::closeEvent(QCloseEvent *event)
@@ -164,4 +281,28 @@ void TPopupForm::closeEvent(QCloseEvent *event)
     if (OnClose)
         OnClose();
     event->accept(); // hidden, not destroyed: the highlight shows it again
+}
+
+// Esc reaches the popup when no control in it wanted the key (an open list
+// takes it first to close itself).
+void TPopupForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        DismissFromKeyboard();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Esc does what Done does, and the keyboard goes back to the window the
+// popup stands over rather than to whatever the window manager picks.
+void TPopupForm::DismissFromKeyboard()
+{
+    if (FDoneButton)
+        FDoneButton->click();
+    else
+        close();
+    if (QWidget *owner = parentWidget())
+        owner->window()->activateWindow();
 }

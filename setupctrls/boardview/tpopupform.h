@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMargins>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -15,7 +17,14 @@ class TBoardHighlight;
 // is hidden rather than destroyed when closed, and lives as long as the
 // highlight that made it (its QObject parent).
 //
+// It asks the window manager for a title and a close box only. However it
+// disappears (closed, minimised, taken down with its owner) it runs OnClose,
+// so that its highlight's pinned state and menu check follow.
+//
 // Left, Top, Width and Height of the window are its outer (frame) geometry.
+// The frame is the window manager's and is known only once the window is
+// shown; until then it is guessed, and OnFrameKnown asks for the popup to be
+// sized and placed again when the real frame turns out to differ.
 class TPopupForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int Tag MEMBER Tag)
@@ -31,14 +40,18 @@ public:
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
     std::function<void()> OnClose;
+    std::function<void()> OnFrameKnown;
 
     QRect OuterRect() const;
-    // The least outer size of a popup, applied at creation and kept as the
-    // window's minimum.
-    void ApplyMinimumSize();
+    // The size the popup is built for: a client size (around an option
+    // panel) or an outer size (without one). ApplySizeRule makes it so with
+    // the frame known now, enlarges it to the least outer size of a popup
+    // and keeps the result as the window's minimum.
+    void RequestClientSize(QSize size);
+    void RequestOuterSize(QSize size);
+    void ApplySizeRule();
     // Status bar, buttons and memo laid out from the present client size.
     void BuildControls(int memoHeight, const QStringList &lines);
-    void ClampToScreen();
     void ShowAndActivate();
 
     QPushButton *PreviousButton() const { return FPreviousButton; }
@@ -48,17 +61,36 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void ActivationChanged();
     bool CloseOnMouseLeave();
+    void DismissFromKeyboard();
+    bool CursorInOuterRect() const;
+    void WatchPointerOnFrame();
+    void CloseWhenPointerOffFrame();
+    void FrameExposed();
+    void CloseAfterDisappearing();
+    void LayOutMemo();
     QPushButton *MakeButton(const QString &name, const QString &text, const QRect &bounds);
 
     QPushButton *FPreviousButton = nullptr;
     QPushButton *FNextButton = nullptr;
     QPushButton *FDoneButton = nullptr;
     QPlainTextEdit *FStatusMemo = nullptr;
+    int FMemoHeight = 0;
     bool FActive = false;
+    QSize FRequestedSize;
+    bool FRequestIsOuter = false;
+    QMargins FSizedWithFrame;
+    bool FFrameSettled = false;
+    // X11 sends a single leave at the frame's inner edge when the pointer
+    // goes out through the title bar or border; this follows it from there.
+    QTimer FFrameWatch;
 };

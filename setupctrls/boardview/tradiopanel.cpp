@@ -1,11 +1,17 @@
 #include "tradiopanel.h"
+#include "tpanellabelaccessible.h"
+#include "tradiopanelaccessible.h"
 #include "ttwojumper.h"
 
+#include <QAccessible>
 #include <typeinfo>
 
 TRadioPanel::TRadioPanel(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(&TRadioPanelAccessible::Create),
+                                    QAccessible::installFactory(&TPanelLabelAccessible::Create), true);
+    Q_UNUSED(accessible);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));

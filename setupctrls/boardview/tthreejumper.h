@@ -2,20 +2,21 @@
 
 #include "tjumperframe.h"
 
-// Where the jumper of a three-pin header sits: off, over pins 1 and 2 (the
-// left pair of the upright drawing) or over pins 2 and 3.
-enum TJumperState : std::uint8_t { jsOpen, jsLeft, jsRight };
-
 // One three-pin jumper position. A click steps the jumper from off to the
 // left pair, the right pair and off again; with AllowOpen cleared it only
 // moves between the two pairs. No radio group: the parent plays no part.
 class TThreeJumper : public TJumperFrame {
     Q_OBJECT
-    Q_PROPERTY(TJumperState JumperState READ JumperState WRITE SetJumperState)
-    Q_PROPERTY(bool AllowOpen READ AllowOpen WRITE SetAllowOpen)
-    Q_PROPERTY(QString LeftPairName READ LeftPairName WRITE SetLeftPairName)
-    Q_PROPERTY(QString RightPairName READ RightPairName WRITE SetRightPairName)
+    Q_PROPERTY(TJumperState JumperState READ JumperState WRITE setJumperState)
+    Q_PROPERTY(bool AllowOpen READ AllowOpen WRITE setAllowOpen)
+    Q_PROPERTY(QString LeftPairName READ LeftPairName WRITE setLeftPairName)
+    Q_PROPERTY(QString RightPairName READ RightPairName WRITE setRightPairName)
 public:
+    // Where the jumper of a three-pin header sits: off, over pins 1 and 2
+    // (the left pair of the upright drawing) or over pins 2 and 3.
+    enum TJumperState : std::uint8_t { jsOpen, jsLeft, jsRight };
+    Q_ENUM(TJumperState)
+
     explicit TThreeJumper(QWidget *parent = nullptr);
 
     TJumperState JumperState() const { return FJumperState; }
@@ -33,6 +34,11 @@ public:
     void SetLeftPairName(const QString &value);
     const QString &RightPairName() const { return FRightPairName; }
     void SetRightPairName(const QString &value);
+
+    void setJumperState(TJumperState value) { SetJumperState(value); }
+    void setAllowOpen(bool value) { SetAllowOpen(value); }
+    void setLeftPairName(const QString &value) { SetLeftPairName(value); }
+    void setRightPairName(const QString &value) { SetRightPairName(value); }
 
 protected:
     void Click() override;
@@ -58,3 +64,6 @@ private:
     QString FLeftPairName = QStringLiteral("pins 1 and 2");
     QString FRightPairName = QStringLiteral("pins 2 and 3");
 };
+
+using TJumperState = TThreeJumper::TJumperState;
+using enum TThreeJumper::TJumperState;

@@ -7,12 +7,13 @@
 // with RadioEnabled set, the panel's two-pin jumpers act as a radio group.
 class TTwoJumper : public TJumperFrame {
     Q_OBJECT
-    Q_PROPERTY(bool Closed READ Closed WRITE SetClosed)
+    Q_PROPERTY(bool Closed READ Closed WRITE setClosed)
 public:
     explicit TTwoJumper(QWidget *parent = nullptr);
 
     bool Closed() const { return FClosed; }
     void SetClosed(bool value);
+    void setClosed(bool value) { SetClosed(value); }
     // "closed" or "open".
     QString StateText() const override;
 

@@ -12,4 +12,8 @@ public:
     static constexpr std::uint8_t Green(TColor c) { return (c >> 8) & 0xFF; }
     static constexpr std::uint8_t Blue(TColor c) { return (c >> 16) & 0xFF; }
     static QColor ToQColor(TColor c) { return QColor(Red(c), Green(c), Blue(c)); }
+    static TColor FromQColor(const QColor &c)
+    {
+        return TColor(c.red()) | TColor(c.green()) << 8 | TColor(c.blue()) << 16;
+    }
 };

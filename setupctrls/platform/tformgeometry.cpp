@@ -15,9 +15,20 @@ QMargins TFormGeometry::FrameMargins(const QWidget *window)
         return QMargins(client.left() - frame.left(), client.top() - frame.top(),
                         frame.right() - client.right(), frame.bottom() - client.bottom());
     }
-    for (const QWidget *other : QApplication::topLevelWidgets())
-        if (other != window && other->isVisible() && other->testAttribute(Qt::WA_WState_Created))
-            return FrameMargins(other);
+    // Windows of one type share one frame style; any other framed window is
+    // the next best guess.
+    const QWidget *sameType = nullptr;
+    const QWidget *anyType = nullptr;
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other == window || !other->isVisible() || !other->testAttribute(Qt::WA_WState_Created))
+            continue;
+        if (!sameType && other->windowFlags() == window->windowFlags())
+            sameType = other;
+        if (!anyType)
+            anyType = other;
+    }
+    if (const QWidget *model = sameType ? sameType : anyType)
+        return FrameMargins(model);
     return QMargins();
 }
 

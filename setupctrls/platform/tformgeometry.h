@@ -19,7 +19,8 @@ public:
     static void SetOuterSize(QWidget *window, QSize size);
     static void SetClientSize(QWidget *window, QSize size);
     // The frame the window manager adds; before the window was ever shown it
-    // is taken from another visible top-level window, as all share one style.
+    // is guessed from another visible top-level window, one with the same
+    // window flags when there is one.
     static QMargins FrameMargins(const QWidget *window);
 
     // Where a form's controls live: a main window's central widget, or the

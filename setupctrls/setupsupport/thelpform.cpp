@@ -5,6 +5,7 @@
 #include "tboardimage.h"
 #include "tformfitter.h"
 #include "tformgeometry.h"
+#include "treadablecolors.h"
 #include "trtfreader.h"
 #include "tscreen.h"
 #include "tstarttourevent.h"
@@ -98,6 +99,7 @@ QSize THelpForm::ScaledClientSize(QSize clientSize, QSize screenSize)
 void THelpForm::SetHelpText(const QString &rtf)
 {
     TRtfReader::Read(rtf, HelpRich->document());
+    TReadableColors::Apply(HelpRich->document(), TextBackground);
     // The view's own cursor moved along with the inserted text; the text is
     // read from its beginning.
     HelpRich->moveCursor(QTextCursor::Start);

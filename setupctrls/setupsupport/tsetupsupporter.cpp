@@ -2,6 +2,7 @@
 
 #include "tanchors.h"
 #include "tapplication.h"
+#include "tdesignmode.h"
 #include "tdriverbinding.h"
 #include "tformgeometry.h"
 #include "thelpform.h"
@@ -81,8 +82,10 @@ void TSetupSupporter::ApplicationIdle(TApplication *sender, bool &)
 
 void TSetupSupporter::BuildWindows()
 {
-    // No form designer hosts these components, so there is no design mode
-    // in which nothing would be built.
+    // A supporter on a form being designed builds nothing and starts no
+    // timer: its windows belong to the running program.
+    if (TDesignMode::IsDesigning(this))
+        return;
     QWidget *mainForm = TApplication::Instance()->MainForm();
     if (!mainForm)
         throw std::logic_error("The setup supporter needs the application's main window");

@@ -1,7 +1,10 @@
 #include "tboardhighlight.h"
 #include "tboardimage.h"
+#include "thelpform.h"
 #include "tmainform.h"
 #include "tpopupform.h"
+#include "trealloop.h"
+#include "tsetupsupporter.h"
 #include "tstarttourevent.h"
 #include "tthreejumper.h"
 #include "ttwojumper.h"
@@ -10,7 +13,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -19,6 +25,20 @@ namespace {
 std::string NameOf(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name).toStdString();
+}
+
+QString TextOf(QAccessibleInterface *accessible, QAccessible::Text text)
+{
+    return accessible ? accessible->text(text) : QString();
+}
+
+// The names of what labels `object`.
+QStringList LabelsOf(QObject *object)
+{
+    QStringList labels;
+    for (const auto &[label, relation] : QAccessible::queryAccessibleInterface(object)->relations(QAccessible::Label))
+        labels << TextOf(label, QAccessible::Name);
+    return labels;
 }
 
 // The program as a keyboard user meets it: the "Protocol/Mode" popup open
@@ -156,6 +176,83 @@ TEST_F(KeyboardUser, DoneClosesThePopupFromTheKeyboard)
     ASSERT_TRUE(TabTo(Popup->DoneButton()));
     Press(Qt::Key_Space);
     EXPECT_FALSE(Popup->isVisible());
+}
+
+// The order a screen reader walks the mode panel in: the headings, then
+// the jumpers as they stand from left to right, not as the definition
+// made them.
+TEST_F(KeyboardUser, ModePanelReadsInTheOrderOnScreen)
+{
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(Form.RS232JumperA->parentWidget());
+    QStringList order;
+    for (int i = 0; i < panel->childCount(); ++i)
+        order << panel->child(i)->object()->objectName();
+    order.removeAll("ModeListLabel"); // off screen; only named by its list
+    EXPECT_EQ(order, QStringList({"Label27", "Label15", "Label31", "RS232JumperA", "RS232JumperB",
+                                  "RS232JumperC", "RS422JumperA", "RS422JumperB", "TwoWireJumperA",
+                                  "TwoWireJumperB", "TermJumper", "RS485JumperA", "RS485JumperB",
+                                  "RS485JumperC", "RS485JumperD", "TermCheck", "ModeCombo"}));
+}
+
+TEST_F(KeyboardUser, HeadingsAndPinNamesLabelTheirJumpers)
+{
+    EXPECT_EQ(LabelsOf(Form.RS232JumperC), QStringList({"232"}));
+    EXPECT_EQ(LabelsOf(Form.RS422JumperA), QStringList({"422"}));
+    EXPECT_EQ(LabelsOf(Form.TermJumper), QStringList({"485"}));
+    EXPECT_EQ(LabelsOf(Form.RS485JumperD), QStringList({"485"}));
+    EXPECT_EQ(LabelsOf(Form.VIOJumper), QStringList({"3.3V", "VI/O", "5V"}));
+}
+
+struct TListRow {
+    const char *List;
+    const char *Label;
+    const char *Entry;
+    const char *Picked;
+};
+
+class BoardLists : public KeyboardUser, public testing::WithParamInterface<TListRow> {};
+
+// A list is labelled by what it chooses; its value is the entry it shows
+// and follows the user's pick.
+TEST_P(BoardLists, LabelledByWhatTheyChooseWithTheEntryAsValue)
+{
+    const TListRow row = GetParam();
+    auto *list = Form.findChild<QComboBox *>(row.List);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
+    EXPECT_EQ(LabelsOf(list), QStringList({row.Label}));
+    EXPECT_EQ(accessible->text(QAccessible::Value), row.Entry);
+    EXPECT_EQ(list->accessibleName(), row.Label);
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(accessible->text(QAccessible::Value), row.Picked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, BoardLists,
+    testing::Values(TListRow{"ModeCombo", "Communication mode", "RS-232 (factory default)", "RS-422"},
+                    TListRow{"VIOCombo", "I/O voltage", "No PC/104+ Boards Installed", "PC/104+ Boards Using 5V"}),
+    [](const testing::TestParamInfo<TListRow> &info) { return std::string(info.param.List); });
+
+TEST_F(KeyboardUser, HelpTextScrollsFromTheKeyboard)
+{
+    Form.show();
+    ASSERT_TRUE(TRealLoop::RunUntil([this] {
+        const THelpForm *help = Form.SetSup->HelpForm();
+        return help && help->isVisible();
+    }));
+    THelpForm *help = Form.SetSup->HelpForm();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QScrollBar *bar = help->HelpRich->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the help text fits without scrolling";
+    ASSERT_TRUE(TabTo(help->HelpRich));
+    Press(Qt::Key_PageDown);
+    const int afterPage = bar->value();
+    EXPECT_GT(afterPage, 0);
+    Press(Qt::Key_Down);
+    EXPECT_GT(bar->value(), afterPage);
+    Press(Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 } // namespace

@@ -4,10 +4,13 @@
 #include "ttwojumper.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -325,6 +328,245 @@ TEST_F(TPopupKeyboard, FocusRingWaitsForTheKeyboard)
     EXPECT_EQ(TJumperShot(*Second).Image(), drawing);
     Press(Qt::Key_A);
     EXPECT_NE(TJumperShot(*Second).Image(), drawing);
+}
+
+TEST_F(TPopupKeyboard, PopupIsADialogAndItsPanelSaysWhereTheUserIs)
+{
+    EXPECT_EQ(RoleOf(Popup), QAccessible::Dialog);
+    EXPECT_EQ(RoleOf(Panel), QAccessible::Grouping);
+    EXPECT_EQ(NameOf(Panel), "Keys");
+    EXPECT_EQ(QApplication::focusWidget(), Panel);
+}
+
+// Previous, Next and Done follow the panel's controls in this order, and
+// Shift+Tab walks back the same way.
+TEST_F(TPopupKeyboard, TabReachesTheButtonsInTheirOrder)
+{
+    ASSERT_TRUE(TabTo(Popup->PreviousButton()));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Popup->NextButton());
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Popup->DoneButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Popup->NextButton());
+}
+
+// ------------------------------------------------------------------- Esc
+
+// Esc acts as Done wherever the focus is in the popup, whichever way the
+// popup was opened, and the keyboard goes back to the main window.
+struct TEscapeRow {
+    const char *Opened; // "menu" or "hover"
+    const char *FocusOn;
+};
+
+class TPopupEscape : public TPopupKeyboard, public testing::WithParamInterface<TEscapeRow> {
+protected:
+    QWidget *Control(const std::string &name)
+    {
+        if (name == "panel")
+            return Panel;
+        if (name == "jumper")
+            return Second;
+        if (name == "list")
+            return List;
+        return Popup->NextButton();
+    }
+};
+
+TEST_P(TPopupEscape, EscActsAsDone)
+{
+    const TEscapeRow row = GetParam();
+    Popup->close();
+    QAction *entry = Board.Menu("&Settings")->actions().at(0);
+    if (std::string(row.Opened) == "menu") {
+        entry->trigger();
+    } else {
+        Highlight->MouseEnter(false);
+        Popup->activateWindow(); // the keyboard in it, without pinning it
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Popup; }));
+    ASSERT_EQ(entry->isChecked(), std::string(row.Opened) == "menu");
+    QWidget *control = Control(row.FocusOn);
+    control->setFocus();
+
+    QTest::keyClick(control, Qt::Key_Escape);
+    EXPECT_FALSE(Popup->isVisible());
+    EXPECT_FALSE(entry->isChecked());
+    EXPECT_FALSE(Highlight->Hovered());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Board.Host; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, TPopupEscape,
+                         testing::Values(TEscapeRow{"menu", "panel"}, TEscapeRow{"menu", "jumper"},
+                                         TEscapeRow{"menu", "list"}, TEscapeRow{"menu", "button"},
+                                         TEscapeRow{"hover", "panel"}, TEscapeRow{"hover", "jumper"}),
+                         [](const testing::TestParamInfo<TEscapeRow> &info) {
+                             return std::string(info.param.Opened) + "_" + info.param.FocusOn;
+                         });
+
+TEST_F(TPopupKeyboard, EscInAnOpenListOnlyClosesTheList)
+{
+    List->setFocus();
+    List->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return List->view()->isVisible(); }));
+    QTest::keyClick(List->view(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !List->view()->isVisible(); }));
+    EXPECT_TRUE(Popup->isVisible());
+}
+
+TEST_F(TPopupKeyboard, EscWithAModifierLeavesThePopupOpen)
+{
+    QTest::keyClick(Panel, Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(Popup->isVisible());
+}
+
+// The main window hears Esc when the popup opened by hovering did not take
+// the keyboard: that popup closes, a pinned one stays.
+class TMainWindowEscape : public TPopupKeyboard {
+protected:
+    void ReopenByHoverAndKeepTheKeyboard()
+    {
+        Popup->close();
+        Highlight->MouseEnter(false);
+        Board.Host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Board.Host));
+        ASSERT_TRUE(Popup->isVisible());
+    }
+};
+
+TEST_F(TMainWindowEscape, ClosesThePopupOpenedByHovering)
+{
+    ReopenByHoverAndKeepTheKeyboard();
+    QTest::keyClick(&Board.Host, Qt::Key_Escape);
+    EXPECT_FALSE(Popup->isVisible());
+    EXPECT_FALSE(Highlight->Hovered());
+}
+
+// Worked from the keyboard, the menu bar keeps the focus and would swallow
+// Esc for nothing.
+TEST_F(TMainWindowEscape, ReachesPastTheMenuBar)
+{
+    ReopenByHoverAndKeepTheKeyboard();
+    Board.Bar->setFocus();
+    QTest::keyClick(Board.Bar, Qt::Key_Escape);
+    EXPECT_FALSE(Popup->isVisible());
+}
+
+TEST_F(TMainWindowEscape, LeavesAPinnedPopupOpen)
+{
+    ReopenByHoverAndKeepTheKeyboard();
+    Highlight->Pin();
+    Board.Host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Board.Host));
+    QTest::keyClick(&Board.Host, Qt::Key_Escape);
+    EXPECT_TRUE(Popup->isVisible());
+}
+
+TEST_F(TMainWindowEscape, KeyGoesOnWhenThereIsNothingToClose)
+{
+    Popup->close();
+    Board.Host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Board.Host));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    escape.ignore();
+    QApplication::sendEvent(&Board.Host, &escape);
+    EXPECT_FALSE(escape.isAccepted());
+}
+
+// ------------------------------------------------- panel order and labels
+
+// Controls of a panel made in any order, read row by row from the top and
+// left to right within a row; a tall control draws the names beside it into
+// its row.
+TEST(TRadioPanelAccessibility, ChildrenComeInReadingOrder)
+{
+    TRadioPanel panel;
+    auto add = [&panel](QWidget *control, const char *name, QRect place) {
+        control->setObjectName(name);
+        control->setGeometry(place);
+    };
+    add(new QComboBox(&panel), "List", {8, 88, 225, 21});
+    add(new TTwoJumper(&panel), "Right", {40, 24, 16, 32});
+    add(new QLabel("Head", &panel), "Head", {8, 8, 49, 17});
+    add(new TTwoJumper(&panel), "Left", {8, 24, 16, 32});
+    add(new QLabel("Far", &panel), "Far", {64, 8, 100, 17});
+    add(new QLabel("Lower", &panel), "Lower", {80, 40, 30, 17});
+    add(new TThreeJumper(&panel), "Tall", {60, 24, 18, 43});
+    add(new QLabel("Upper", &panel), "Upper", {80, 24, 30, 17});
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&panel);
+    QStringList order;
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface *child = accessible->child(i);
+        order << child->object()->objectName();
+        EXPECT_EQ(accessible->indexOfChild(child), i);
+        EXPECT_EQ(child->parent()->object(), &panel);
+    }
+    EXPECT_EQ(order, QStringList({"Head", "Far", "Left", "Right", "Tall", "Upper", "Lower", "List"}));
+    EXPECT_EQ(accessible->child(order.size()), nullptr);
+}
+
+TEST(TRadioPanelAccessibility, NamedByItsPopupAndDescribedByItsLines)
+{
+    THighlightFixture board;
+    TRadioPanel *panel = board.AddPanel("Described", QRect(20, 100, 194, 100), 58,
+                                        {"First line.", "Second line."});
+    TBoardHighlight *highlight = board.AddHighlight("Place", htSettings, QRect(40, 30, 40, 30), panel);
+    EXPECT_EQ(NameOf(panel), ""); // still waiting hidden on the main window
+    EXPECT_EQ(DescriptionOf(panel), "First line. Second line.");
+    highlight->MouseEnter(false);
+    EXPECT_EQ(NameOf(panel), "Place");
+    panel->setAccessibleName("Own name");
+    EXPECT_EQ(NameOf(panel), "Own name");
+}
+
+using TRelations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
+
+QStringList RelatedNames(QObject *object, QAccessible::Relation relation)
+{
+    QStringList names;
+    for (const auto &[other, kind] : QAccessible::queryAccessibleInterface(object)->relations(relation))
+        if (kind == relation)
+            names << other->object()->objectName();
+    return names;
+}
+
+// A heading names the jumpers right under it and pin names the header they
+// stand beside; a label further off, a list under a label or a label on
+// another kind of parent names nothing.
+TEST(TRadioPanelAccessibility, LabelsNameTheJumpersTheyStandOverOrBeside)
+{
+    TRadioPanel panel;
+    auto place = [](QWidget *control, const char *name, QRect bounds) {
+        control->setObjectName(name);
+        control->setGeometry(bounds);
+        return control;
+    };
+    QWidget *heading = place(new QLabel("232", &panel), "Heading", {8, 8, 49, 17});
+    QWidget *under1 = place(new TTwoJumper(&panel), "Under1", {8, 24, 16, 32});
+    QWidget *under2 = place(new TTwoJumper(&panel), "Under2", {40, 24, 16, 32});
+    QWidget *aside = place(new TTwoJumper(&panel), "Aside", {72, 24, 16, 32}); // right of the heading
+    QWidget *header = place(new TThreeJumper(&panel), "Header", {100, 8, 18, 43});
+    QWidget *pin = place(new QLabel("3.3V", &panel), "Pin", {124, 8, 33, 17});
+    QWidget *far = place(new QLabel("Far", &panel), "Far", {160, 24, 33, 17}); // 42 right of the header
+    place(new QComboBox(&panel), "List", {8, 64, 100, 21});
+    QWidget *overList = place(new QLabel("Over the list", &panel), "OverList", {8, 40, 100, 17});
+    QWidget outside;
+    place(new QLabel("Outside", &outside), "Outside", {8, 8, 49, 17});
+    QWidget *outsideJumper = place(new TTwoJumper(&outside), "OutsideJumper", {8, 24, 16, 32});
+
+    EXPECT_EQ(RelatedNames(under1, QAccessible::Label), QStringList({"Heading"}));
+    EXPECT_EQ(RelatedNames(under2, QAccessible::Label), QStringList({"Heading"}));
+    EXPECT_EQ(RelatedNames(aside, QAccessible::Label), QStringList());
+    EXPECT_EQ(RelatedNames(header, QAccessible::Label), QStringList({"Pin"}));
+    EXPECT_EQ(RelatedNames(heading, QAccessible::Labelled), QStringList({"Under1", "Under2"}));
+    EXPECT_EQ(RelatedNames(pin, QAccessible::Labelled), QStringList({"Header"}));
+    EXPECT_EQ(RelatedNames(far, QAccessible::Labelled), QStringList());
+    EXPECT_EQ(RelatedNames(overList, QAccessible::Labelled), QStringList());
+    EXPECT_EQ(RelatedNames(outsideJumper, QAccessible::Label), QStringList());
+    EXPECT_EQ(RoleOf(pin), QAccessible::StaticText);
+    EXPECT_EQ(NameOf(pin), "3.3V");
 }
 
 } // namespace

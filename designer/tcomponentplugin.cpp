@@ -1,0 +1,105 @@
+#include "tcomponentplugin.h"
+
+#include "tdesignmode.h"
+#include "tformloading.h"
+
+#include <QWidget>
+
+TComponentPlugin::TComponentPlugin(const TDescription &description, const QString &group,
+                                   QObject *parent)
+    : QObject(parent)
+    , FDescription(description)
+    , FGroup(group)
+{
+}
+
+QString TComponentPlugin::name() const
+{
+    return QString::fromLatin1(FDescription.ClassName);
+}
+
+QString TComponentPlugin::group() const
+{
+    return FGroup;
+}
+
+QString TComponentPlugin::toolTip() const
+{
+    return QString::fromUtf8(FDescription.ToolTip);
+}
+
+QString TComponentPlugin::whatsThis() const
+{
+    return toolTip();
+}
+
+QString TComponentPlugin::includeFile() const
+{
+    return name().toLower() + QStringLiteral(".h");
+}
+
+QIcon TComponentPlugin::icon() const
+{
+    return QIcon(QStringLiteral(":/setupctrls/designer/") + name().toLower() + QStringLiteral(".png"));
+}
+
+bool TComponentPlugin::isContainer() const
+{
+    return FDescription.Container;
+}
+
+QString TComponentPlugin::DefaultObjectName() const
+{
+    return name().mid(1);
+}
+
+// The widget box item: the default size, and the string properties that a
+// form stores untranslated, so that uic applies them in file order.
+QString TComponentPlugin::domXml() const
+{
+    return QStringLiteral(
+               "<ui language=\"c++\">\n"
+               " <widget class=\"%1\" name=\"%2\">\n"
+               "  <property name=\"geometry\">\n"
+               "   <rect><x>0</x><y>0</y><width>%3</width><height>%4</height></rect>\n"
+               "  </property>\n"
+               " </widget>\n"
+               " <customwidgets>\n"
+               "  <customwidget>\n"
+               "   <class>%1</class>\n"
+               "   <extends>QWidget</extends>\n"
+               "   <propertyspecifications>%5</propertyspecifications>\n"
+               "  </customwidget>\n"
+               " </customwidgets>\n"
+               "</ui>\n")
+        .arg(name(), DefaultObjectName())
+        .arg(FDescription.DefaultSize.width())
+        .arg(FDescription.DefaultSize.height())
+        .arg(QString::fromLatin1(FDescription.PropertySpecifications));
+}
+
+QWidget *TComponentPlugin::createWidget(QWidget *parent)
+{
+    QWidget *widget = FDescription.Create(parent, FDesigning);
+    if (FDesigning) {
+        TDesignMode::Mark(widget);
+        // Qt Designer tells its components nothing when a form is loaded:
+        // references by name are resolved when its event loop next runs,
+        // after the whole form has been built.
+        TFormLoading::FinishLater(widget);
+    }
+    return widget;
+}
+
+bool TComponentPlugin::isInitialized() const
+{
+    return FInitialized;
+}
+
+void TComponentPlugin::initialize(QDesignerFormEditorInterface *core)
+{
+    if (FInitialized)
+        return;
+    FInitialized = true;
+    FDesigning = core != nullptr;
+}

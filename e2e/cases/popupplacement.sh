@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# On the common screen sizes each of the nine circles opens its popup wholly
+# on the screen, frame included, and beside the circle, never over it.
+set -euo pipefail
+program=$1 out=$2
+mkdir -p "$out"
+source "$(dirname "$0")/../lib.sh"
+
+# Title, then the circle's bounds on the picture panel: left top width height.
+circles=(
+  "Protocol/Mode|126 292 100 26"
+  "IDE Connector|380 9 16 137"
+  "Power / Reset|377 159 22 33"
+  "LVDS Floppy Connector|376 194 24 82"
+  "COM2|299 287 48 24"
+  "I/O Voltage|337 252 20 33"
+  "PC/104+ Connector|79 237 221 47"
+  "PC/104 Connector|52 6 282 47"
+  "Power Connector|370 300 30 73"
+)
+# The large screens run as a case of their own (popupplacement_large), so
+# that each case stays well inside the time limit.
+read -ra sizes <<<"${E2E_POPUP_SIZES:-1024x768 1366x768 1280x800}"
+
+# Succeeds when the outer rectangle "x y w h" lies on the screen and off the
+# circle "left top width height" (screen coordinates).
+placed_well() {
+  local x=$1 y=$2 w=$3 h=$4 cl=$5 ct=$6 cw=$7 ch=$8
+  ((x >= 0 && y >= 0 && x + w <= screen_w && y + h <= screen_h)) || return 1
+  ((x + w <= cl || cl + cw <= x || y + h <= ct || ct + ch <= y))
+}
+
+popup_placed_well() {
+  local id=$1; shift
+  # shellcheck disable=SC2046
+  placed_well $(e2e_outer_geometry "$id") "$@"
+}
+
+check_circle() {
+  local title=$1 cl ct cw ch id
+  read -r cl ct cw ch <<<"$2"
+  e2e_pointer_to_board $((cl + cw / 2)) $((ct + ch / 2))
+  e2e_poll 10 e2e_window_by_title "$title" >/dev/null || e2e_fail "$size: hovering did not open \"$title\""
+  id=$(e2e_window_by_title "$title")
+  e2e_poll 10 e2e_frame_extents "$id" >/dev/null || e2e_fail "$size: \"$title\" got no frame"
+  # The popup is placed again once its frame is known.
+  e2e_poll 3 popup_placed_well "$id" $((PHOTO_X + cl)) $((PHOTO_Y + ct)) "$cw" "$ch" ||
+    e2e_fail "$size: \"$title\" at $(e2e_outer_geometry "$id") (outer) is off the ${screen_w}x$screen_h screen or over its circle at $((PHOTO_X + cl)) $((PHOTO_Y + ct)) $cw $ch"
+  if [ "$title" = "Protocol/Mode" ]; then e2e_screenshot "$out/$size-mode.png"; fi
+  e2e_move_pointer 5 120   # the main window's bare left margin
+  e2e_poll 10 e2e_window_by_title_gone "$title" || e2e_fail "$size: leaving \"$title\" did not close it"
+}
+
+for size in "${sizes[@]}"; do
+  e2e_log "screen $size"
+  E2E_SCREEN_SIZE=$size
+  e2e_start_display
+  E2E_OUT=$out e2e_start_program_and_close_help "$program"
+  read -r screen_w screen_h < <(e2e_screen_size)
+  for row in "${circles[@]}"; do
+    check_circle "${row%%|*}" "${row#*|}"
+  done
+  e2e_exit_through_menu
+  [ "$E2E_EXIT_CODE" -eq 0 ] || e2e_fail "$size: the program ended with $E2E_EXIT_CODE"
+  e2e_cleanup
+  E2E_PIDS=()
+done
+echo "PASS popupplacement ${sizes[*]}"

@@ -1,0 +1,50 @@
+#include "tpanellabelaccessible.h"
+
+#include "tpanellabels.h"
+#include "tradiopanel.h"
+
+#include <QLabel>
+#include <QTextDocumentFragment>
+#include <typeinfo>
+
+TPanelLabelAccessible::TPanelLabelAccessible(QLabel *label)
+    : QAccessibleWidget(label, QAccessible::StaticText)
+{
+}
+
+QAccessibleInterface *TPanelLabelAccessible::Create(const QString &, QObject *object)
+{
+    auto *label = qobject_cast<QLabel *>(object);
+    if (!label || !label->parentWidget() || typeid(*label->parentWidget()) != typeid(TRadioPanel))
+        return nullptr;
+    return new TPanelLabelAccessible(label);
+}
+
+const QLabel *TPanelLabelAccessible::Label() const
+{
+    return static_cast<const QLabel *>(widget());
+}
+
+QString TPanelLabelAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+        const QString shown = Label()->text();
+        const Qt::TextFormat format = Label()->textFormat();
+        const bool rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(shown));
+        return rich ? QTextDocumentFragment::fromHtml(shown).toPlainText() : shown;
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+TPanelLabelAccessible::relations(QAccessible::Relation match) const
+{
+    auto related = QAccessibleWidget::relations(match);
+    if (!(match & QAccessible::Labelled))
+        return related;
+    if (QWidget *buddy = Label()->buddy())
+        related.append({QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled});
+    for (QWidget *jumper : TPanelLabels::LabelledBy(Label()))
+        related.append({QAccessible::queryAccessibleInterface(jumper), QAccessible::Labelled});
+    return related;
+}

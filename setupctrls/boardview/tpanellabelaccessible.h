@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QLabel;
+
+// What assistive technology is told about a label on an option panel:
+// static text, read as it shows, and the label of its buddy and of the
+// jumpers it stands over or beside.
+class TPanelLabelAccessible : public QAccessibleWidget {
+public:
+    explicit TPanelLabelAccessible(QLabel *label);
+
+    // The factory Qt asks for the interface of each object: labels whose
+    // parent is exactly an option panel.
+    static QAccessibleInterface *Create(const QString &className, QObject *object);
+
+    QString text(QAccessible::Text t) const override;
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override;
+
+private:
+    const QLabel *Label() const;
+};

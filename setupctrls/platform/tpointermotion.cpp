@@ -1,0 +1,47 @@
+#include "tpointermotion.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+TPointerMotion *TPointerMotion::FInstance = nullptr;
+
+TPointerMotion::TPointerMotion(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void TPointerMotion::Watch()
+{
+    if (FInstance || !qApp)
+        return;
+    FInstance = new TPointerMotion(qApp);
+    qApp->installEventFilter(FInstance);
+    connect(FInstance, &QObject::destroyed, [] { FInstance = nullptr; });
+}
+
+bool TPointerMotion::RestsAt(QPoint global)
+{
+    return FInstance && FInstance->FKnown && FInstance->FLastGlobal == global;
+}
+
+// Only events that reach a widget count: Qt hands the window a mouse move
+// first and sends the enter notifications it causes before the widget gets
+// the move, so at an enter the last widget event is still the one before.
+bool TPointerMotion::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (watched->isWidgetType()) {
+            FLastGlobal = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+            FKnown = true;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A PDF file read back with poppler's command-line tools, as any reader of
+// the file would see it: its pages, its text, its images and its pixels.
+class TPdfReadback {
+public:
+    explicit TPdfReadback(const QString &path) : Path(path) {}
+
+    struct TImage {
+        int Width = 0;
+        int Height = 0;
+        int PixelsPerInch = 0;
+    };
+
+    int Pages() const { return Field(QStringLiteral("Pages")).toInt(); }
+    // As pdfinfo reports it, e.g. "595 x 842 pts (A4)".
+    QString PageSize() const { return Field(QStringLiteral("Page size")); }
+
+    // The text with every run of white space made one space.
+    QString Text() const
+    {
+        return Run(QStringLiteral("pdftotext"), {Path, QStringLiteral("-")}).simplified();
+    }
+
+    QList<TImage> Images() const
+    {
+        QList<TImage> images;
+        const QStringList lines = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), Path}).split('\n');
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+        for (const QString &line : lines.mid(2)) {
+            const QStringList columns = line.simplified().split(' ');
+            if (columns.size() >= 14 && columns[2] == QStringLiteral("image"))
+                images.append({columns[3].toInt(), columns[4].toInt(), columns[12].toInt()});
+        }
+        return images;
+    }
+
+    // The part `crop` of the first page rendered at `dotsPerInch`.
+    QImage Render(int dotsPerInch, const QRect &crop) const
+    {
+        QTemporaryDir folder;
+        const QString prefix = folder.filePath(QStringLiteral("page"));
+        Run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+             QStringLiteral("-x"), QString::number(crop.x()), QStringLiteral("-y"), QString::number(crop.y()),
+             QStringLiteral("-W"), QString::number(crop.width()), QStringLiteral("-H"), QString::number(crop.height()),
+             Path, prefix});
+        return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    }
+
+private:
+    QString Field(const QString &name) const
+    {
+        const QString info = Run(QStringLiteral("pdfinfo"), {Path});
+        const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(name), QRegularExpression::MultilineOption);
+        return line.match(info).captured(1).trimmed();
+    }
+
+    static QString Run(const QString &program, const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(60000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    QString Path;
+};

@@ -1,0 +1,111 @@
+#include "tboardimage.h"
+#include "tdesignmode.h"
+#include "tradiopanel.h"
+
+#include <QDomDocument>
+#include <QPluginLoader>
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+#include <gtest/gtest.h>
+
+// The Qt Designer plugin as Qt Designer and QUiLoader load it from the
+// build tree.
+namespace {
+
+class DesignerPlugin : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Loader = new QPluginLoader(QStringLiteral(SETUPCTRLS_PLUGIN_FILE));
+        Collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(Loader->instance());
+        ASSERT_NE(Collection, nullptr) << Loader->errorString().toStdString();
+    }
+
+    static QDesignerCustomWidgetInterface *Component(const QString &name)
+    {
+        for (QDesignerCustomWidgetInterface *component : Collection->customWidgets())
+            if (component->name() == name)
+                return component;
+        return nullptr;
+    }
+
+    static inline QPluginLoader *Loader = nullptr;
+    static inline QDesignerCustomWidgetCollectionInterface *Collection = nullptr;
+};
+
+TEST_F(DesignerPlugin, OffersTheFiveVisualComponentsInOneGroup)
+{
+    struct TRow {
+        QString Name;
+        bool Container;
+        QSize DefaultSize;
+    };
+    const TRow rows[] = {
+        {"TBoardImage", true, {105, 105}},  {"TBoardHighlight", false, {65, 65}},
+        {"TRadioPanel", true, {194, 100}},  {"TTwoJumper", false, {34, 18}},
+        {"TThreeJumper", false, {43, 18}},
+    };
+    const QList<QDesignerCustomWidgetInterface *> components = Collection->customWidgets();
+    ASSERT_EQ(components.size(), std::size(rows));
+    for (int i = 0; i < components.size(); ++i) {
+        const TRow &row = rows[i];
+        QDesignerCustomWidgetInterface *component = components[i];
+        EXPECT_EQ(component->name(), row.Name);
+        EXPECT_EQ(component->group(), components[0]->group());
+        EXPECT_EQ(component->includeFile(), row.Name.toLower() + ".h");
+        EXPECT_EQ(component->isContainer(), row.Container) << row.Name.toStdString();
+        EXPECT_FALSE(component->toolTip().isEmpty());
+        EXPECT_FALSE(component->icon().pixmap(22, 22).isNull()) << row.Name.toStdString();
+
+        QDomDocument dom;
+        ASSERT_TRUE(dom.setContent(component->domXml())) << row.Name.toStdString();
+        const QDomElement widget = dom.documentElement().firstChildElement("widget");
+        EXPECT_EQ(widget.attribute("class"), row.Name);
+        EXPECT_EQ(widget.attribute("name"), row.Name.mid(1));
+        const QDomElement rect = widget.firstChildElement("property").firstChildElement("rect");
+        EXPECT_EQ(rect.firstChildElement("width").text().toInt(), row.DefaultSize.width());
+        EXPECT_EQ(rect.firstChildElement("height").text().toInt(), row.DefaultSize.height());
+        const QDomElement custom = dom.documentElement().firstChildElement("customwidgets").firstChildElement("customwidget");
+        EXPECT_EQ(custom.firstChildElement("class").text(), row.Name);
+        EXPECT_EQ(custom.firstChildElement("extends").text(), "QWidget");
+    }
+    EXPECT_EQ(components[0]->group(), "Board Setup Components");
+}
+
+TEST_F(DesignerPlugin, StringPropertiesAreStoredUntranslated)
+{
+    for (QDesignerCustomWidgetInterface *component : Collection->customWidgets()) {
+        QDomDocument dom;
+        ASSERT_TRUE(dom.setContent(component->domXml()));
+        const QDomNodeList specs = dom.elementsByTagName("stringpropertyspecification");
+        EXPECT_GT(specs.size(), 0) << component->name().toStdString();
+        for (int i = 0; i < specs.size(); ++i)
+            EXPECT_EQ(specs.at(i).toElement().attribute("notr"), "true");
+    }
+}
+
+// Qt Designer initialises its plugins with its form editor before it
+// creates widgets; a QUiLoader at run time does not.
+TEST_F(DesignerPlugin, WidgetsForQtDesignerAreDesignedAndOthersAreNot)
+{
+    QWidget form;
+    QWidget *running = Component("TBoardImage")->createWidget(&form);
+    EXPECT_NE(qobject_cast<TBoardImage *>(running), nullptr);
+    EXPECT_FALSE(TDesignMode::IsDesigning(running));
+    EXPECT_FALSE(Component("TRadioPanel")->createWidget(&form)->isVisibleTo(&form));
+
+    QDesignerFormEditorInterface core;
+    for (QDesignerCustomWidgetInterface *component : Collection->customWidgets()) {
+        component->initialize(&core);
+        EXPECT_TRUE(component->isInitialized());
+        QWidget *designed = component->createWidget(&form);
+        EXPECT_EQ(designed->metaObject()->className(), component->name());
+        EXPECT_TRUE(TDesignMode::IsDesigning(designed)) << component->name().toStdString();
+    }
+    // The panel shows on a form being designed, but never as a window.
+    EXPECT_TRUE(Component("TRadioPanel")->createWidget(&form)->isVisibleTo(&form));
+    std::unique_ptr<QWidget> defaults(Component("TRadioPanel")->createWidget(nullptr));
+    EXPECT_FALSE(defaults->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,288 @@
+#include "tboardhighlight.h"
+#include "tboardimage.h"
+#include "tdesignmode.h"
+#include "testpictures.h"
+#include "tformloading.h"
+#include "tradiopanel.h"
+#include "tscopedanswerer.h"
+#include "tsetupsupporter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+// What a component does differently while a form designer holds it, each
+// next to what the same component does at run time.
+namespace {
+
+// A form as the designer holds it: a window with a menu bar and a picture
+// panel with a grey 600 x 660 photograph, designed or not.
+class TDesignForm {
+public:
+    explicit TDesignForm(bool designing)
+    {
+        Window.setObjectName("Form");
+        Window.menuBar()->setObjectName("MainMenu1");
+        Window.menuBar()->addMenu("&Help");
+        Client = new QWidget(&Window);
+        Window.setCentralWidget(Client);
+        Image = new TBoardImage(Client);
+        Image->setObjectName("BoardImage1");
+        if (designing)
+            TDesignMode::Mark(Image);
+        Image->setGeometry(20, 30, 400, 400);
+        Image->SetAutoSize(false);
+        Image->SetPicture(SolidPicture(600, 660));
+        Image->SetStretch(true);
+        Image->Menu = Window.menuBar();
+        Window.resize(900, 700);
+    }
+
+    TBoardHighlight *AddHighlight(const char *name, const QString &title, QRect place)
+    {
+        auto *highlight = new TBoardHighlight(Image);
+        highlight->setObjectName(name);
+        highlight->SetTitle(title);
+        highlight->setGeometry(place);
+        return highlight;
+    }
+
+    TRadioPanel *AddPanel(const char *name)
+    {
+        auto *panel = new TRadioPanel(Client);
+        panel->setObjectName(name);
+        return panel;
+    }
+
+    void ShowAndPaint()
+    {
+        Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+        QTRY_VERIFY(Image->DesignRecorded());
+        QCoreApplication::processEvents();
+    }
+
+    QMainWindow Window;
+    QWidget *Client = nullptr;
+    TBoardImage *Image = nullptr;
+};
+
+QRgb PixelOf(QWidget *widget, QPoint at)
+{
+    return widget->grab().toImage().pixel(at);
+}
+
+TEST(DesignMode, MarkReachesWhatTheMarkedComponentCreates)
+{
+    QWidget designed;
+    QWidget plain;
+    TDesignMode::Mark(&designed);
+    auto *child = new QWidget(&designed);
+    auto *grandChild = new QObject(child);
+    EXPECT_TRUE(TDesignMode::IsDesigning(&designed));
+    EXPECT_TRUE(TDesignMode::IsDesigning(grandChild));
+    EXPECT_FALSE(TDesignMode::IsDesigning(&plain));
+    EXPECT_FALSE(TDesignMode::IsDesigning(new QWidget(&plain)));
+}
+
+TEST(DesignMode, DesignedPictureKeepsItsPlaceAndTheHeightOfTheAspectRatio)
+{
+    TDesignForm designed(true);
+    designed.ShowAndPaint();
+    QTRY_COMPARE(designed.Image->height(), 440); // 400 × 1.1
+    EXPECT_EQ(designed.Image->pos(), QPoint(20, 30));
+
+    TDesignForm running(false);
+    running.ShowAndPaint();
+    EXPECT_EQ(running.Image->size(), QSize(400, 400));
+    EXPECT_NE(running.Image->pos(), QPoint(20, 30));
+}
+
+TEST(DesignMode, ScaleRoundsHalvesToTheEvenHeightAndCanBeSwitchedOff)
+{
+    TDesignForm designed(true);
+    designed.Image->setGeometry(20, 30, 5, 5);
+    designed.Image->SetPicture(SolidPicture(2, 3)); // 5 × 1.5 = 7.5
+    designed.ShowAndPaint();
+    QTRY_COMPARE(designed.Image->height(), 8);
+
+    designed.Image->SetScale(false);
+    designed.Image->resize(200, 100);
+    designed.Image->repaint();
+    EXPECT_EQ(designed.Image->size(), QSize(200, 100));
+}
+
+TEST(DesignMode, DesignedPictureShowsADashedFrameOverThePhotograph)
+{
+    TDesignForm designed(true);
+    designed.Image->SetScale(false);
+    designed.ShowAndPaint();
+    TDesignForm running(false);
+    running.Image->CenterOnForm = false;
+    running.ShowAndPaint();
+
+    const QImage framed = designed.Image->grab().toImage();
+    const QImage plain = running.Image->grab().toImage();
+    int dark = 0, grey = 0;
+    for (int x = 0; x < framed.width(); ++x) {
+        const int edge = qGray(framed.pixel(x, 0));
+        (edge < 40 ? dark : grey) += 1;
+        EXPECT_GT(qGray(plain.pixel(x, 0)), 100) << "at " << x;
+    }
+    // Dashes and gaps alternate along the top edge.
+    EXPECT_GT(dark, framed.width() / 4);
+    EXPECT_GT(grey, framed.width() / 8);
+    EXPECT_GT(qGray(framed.pixel(200, 200)), 100); // the photograph inside
+}
+
+TEST(DesignMode, AutoSizeKeepsTheSizeOfADesignedPanelWithoutPicture)
+{
+    struct TCase {
+        bool Designing;
+        QSize Expected;
+    };
+    for (const TCase &c : {TCase{true, QSize(150, 120)}, TCase{false, QSize(0, 0)}}) {
+        QWidget parent;
+        TBoardImage image(&parent);
+        if (c.Designing)
+            TDesignMode::Mark(&image);
+        image.SetAutoSize(false);
+        image.resize(150, 120);
+        image.SetAutoSize(true);
+        EXPECT_EQ(image.size(), c.Expected) << "designing " << c.Designing;
+    }
+}
+
+// A form designer registers a form's resources only after building its
+// widgets: the designed panel tries the path again at its next paint.
+TEST(DesignMode, DesignedPictureLoadsAPathThatHeldNothingYetAtTheNextPaint)
+{
+    for (const bool designing : {true, false}) {
+        TDesignForm form(designing);
+        form.Image->SetPicture(TPicture());
+        form.ShowAndPaint();
+        const QString path = QDir::temp().filePath("designmode-late-picture.jpg");
+        QFile::remove(path);
+        form.Image->setPicture(path);
+        QImage pixels(30, 20, QImage::Format_RGB32);
+        pixels.fill(Qt::darkGreen);
+        ASSERT_TRUE(pixels.save(path, "JPEG"));
+        form.Image->repaint();
+        EXPECT_EQ(form.Image->Picture().HasGraphic(), designing) << "designing " << designing;
+        QFile::remove(path);
+    }
+}
+
+TEST(DesignMode, DesignedHighlightRebuildsItsLooksAtEveryPaintAndMakesNoMenuEntry)
+{
+    TDesignForm designed(true);
+    TBoardHighlight *circle = designed.AddHighlight("Circle", "COM2", QRect(100, 100, 65, 65));
+    designed.ShowAndPaint();
+    const QRgb yellowCentre = PixelOf(circle, QPoint(32, 32));
+    circle->SetHighlightType(htOptions);
+    const QRgb blueCentre = PixelOf(circle, QPoint(32, 32));
+    EXPECT_GT(qBlue(blueCentre), qBlue(yellowCentre));
+    circle->resize(100, 40);
+    circle->grab();
+    EXPECT_EQ(circle->CurrentLook().size(), QSize(100, 40));
+    EXPECT_EQ(designed.Window.menuBar()->actions().size(), 1); // only "&Help"
+    EXPECT_EQ(circle->BoardMenu(), nullptr);
+
+    TDesignForm running(false);
+    TBoardHighlight *runCircle = running.AddHighlight("Circle", "COM2", QRect(100, 100, 65, 65));
+    running.ShowAndPaint();
+    const QRgb runYellow = PixelOf(runCircle, QPoint(32, 32));
+    runCircle->SetHighlightType(htOptions);
+    EXPECT_EQ(PixelOf(runCircle, QPoint(32, 32)), runYellow);
+    EXPECT_EQ(running.Window.menuBar()->actions().size(), 2); // "&Settings" before "&Help"
+}
+
+TEST(DesignMode, DesignedHighlightOpensNoPopupAndLeavesItsPanelOnTheForm)
+{
+    TDesignForm designed(true);
+    TRadioPanel *panel = designed.AddPanel("InfoCOM2Panel");
+    TBoardHighlight *circle = designed.AddHighlight("InfoCOM2Highlight", "COM2", QRect(100, 100, 48, 24));
+    circle->SetRadioPanel(panel);
+    designed.ShowAndPaint();
+    circle->MouseEnter(false);
+    circle->Click();
+    EXPECT_EQ(circle->Popup(), nullptr);
+    EXPECT_FALSE(circle->Hovered());
+    EXPECT_EQ(panel->parentWidget(), designed.Client);
+
+    TDesignForm running(false);
+    TBoardHighlight *runCircle = running.AddHighlight("InfoCOM2Highlight", "COM2", QRect(100, 100, 48, 24));
+    running.ShowAndPaint();
+    runCircle->MouseEnter(false);
+    EXPECT_NE(runCircle->Popup(), nullptr);
+}
+
+class DesignedRadioPanel : public testing::Test {
+protected:
+    TDesignForm Form{true};
+    TRadioPanel *Panel = Form.AddPanel("ModePanel");
+    TRadioPanel *Other = Form.AddPanel("OtherPanel");
+    TBoardHighlight *Owner = Form.AddHighlight("ModeHighlight", "Protocol/Mode", QRect(0, 0, 20, 20));
+    TBoardHighlight *Stranger = Form.AddHighlight("VIOHighlight", "I/O Voltage", QRect(30, 0, 20, 20));
+    TBoardHighlight *Twin = Form.AddHighlight("ModeTwin", "Protocol/Mode", QRect(60, 0, 20, 20));
+
+    void SetUp() override { Owner->SetRadioPanel(Panel); }
+};
+
+TEST_F(DesignedRadioPanel, APanelOfAnotherHighlightIsRefusedWithAnErrorBox)
+{
+    TScopedAnswerer answerer(IDOK);
+    Stranger->SetRadioPanel(Panel);
+    EXPECT_EQ(Stranger->RadioPanel(), nullptr);
+    ASSERT_EQ(answerer.Requests().size(), 1);
+    EXPECT_EQ(answerer.Requests()[0].Text, "ModePanel has already been assigned to ModeHighlight.");
+    EXPECT_EQ(answerer.Requests()[0].Flags & 0xF, unsigned(MB_OK));
+}
+
+TEST_F(DesignedRadioPanel, AtRunTimeTheRefusalIsSilent)
+{
+    TDesignForm running(false);
+    TRadioPanel *panel = running.AddPanel("ModePanel");
+    running.AddHighlight("ModeHighlight", "Protocol/Mode", QRect(0, 0, 20, 20))->SetRadioPanel(panel);
+    TBoardHighlight *stranger = running.AddHighlight("VIOHighlight", "I/O Voltage", QRect(30, 0, 20, 20));
+    stranger->SetRadioPanel(panel); // any box would fail the test
+    EXPECT_EQ(stranger->RadioPanel(), nullptr);
+}
+
+TEST_F(DesignedRadioPanel, AfterLoadingTwinsAreAskedToFollowAndYesLinksThem)
+{
+    TFormLoading::Finish(&Form.Window);
+    for (int answer : {IDNO, IDYES}) {
+        TScopedAnswerer answerer(answer);
+        Owner->SetRadioPanel(answer == IDNO ? Other : Panel);
+        ASSERT_EQ(answerer.Requests().size(), 1);
+        EXPECT_EQ(answerer.Requests()[0].Text,
+                  "ModeHighlight's RadioPanel property changed. Synchronize linked component ModeTwin?");
+        EXPECT_EQ(answerer.Requests()[0].Flags & 0xF, unsigned(MB_YESNO));
+        EXPECT_EQ(Twin->RadioPanel(), answer == IDYES ? Panel : nullptr);
+    }
+}
+
+TEST_F(DesignedRadioPanel, WhileTheFormLoadsNothingIsAsked)
+{
+    Owner->SetRadioPanel(Other); // not loaded yet: any box would fail the test
+    EXPECT_EQ(Owner->RadioPanel(), Other);
+    EXPECT_EQ(Twin->RadioPanel(), nullptr);
+}
+
+TEST(DesignMode, DesignedSupporterBuildsNothing)
+{
+    QMainWindow window;
+    TDesignMode::Mark(&window);
+    auto *supporter = new TSetupSupporter(&window);
+    supporter->BuildWindows();
+    EXPECT_EQ(supporter->HelpForm(), nullptr);
+    EXPECT_EQ(supporter->TechForm(), nullptr);
+    EXPECT_EQ(window.findChild<QLabel *>("HeaderLabel"), nullptr);
+}
+
+} // namespace
