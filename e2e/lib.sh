@@ -479,20 +479,7 @@ e2e_client_point() {
 }
 
 # ---------------------------------------------------------------------------
-# Popup windows: titles as plain text, frames, and the screen.
-
-# Prints the id of the visible window titled exactly `title`, read as plain
-# text even when it holds characters that a pattern would take otherwise
-# ("PC/104+ Connector").
-e2e_window_by_title() {
-  local pattern
-  pattern=$(printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g')
-  xdotool search --onlyvisible --name "^${pattern}\$" | head -n1 | grep .
-}
-
-e2e_window_by_title_gone() {
-  ! e2e_window_by_title "$1" >/dev/null
-}
+# Popup windows: their frames.
 
 # Prints "left right top bottom", the frame that the window manager put
 # around a window; fails while it has not framed it yet.
@@ -509,7 +496,3 @@ e2e_outer_geometry() {
   echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
 
-# Prints "width height" of the screen.
-e2e_screen_size() {
-  xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}'
-}
