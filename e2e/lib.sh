@@ -13,11 +13,13 @@ E2E_PROGRAM_PID=""
 # Extended regular expressions, one per warning a case expects the program
 # to print; cases add theirs before the program ends.
 E2E_EXPECTED_WARNINGS=()
+# Files and folders of the case's own that the exit trap removes.
+E2E_CLEANUP_PATHS=()
 
 # SIGTERM is only the clean-up after a failure: a passing case has ended the
 # program itself and checked how it ended.
 e2e_cleanup() {
-  local status=$? pid
+  local status=$?
   if [ "$status" -eq 0 ] && [ "${E2E_CASE_CHECKS:-0}" = 1 ]; then
     if [ -n "$E2E_PROGRAM_PID" ]; then
       echo "FAIL: the case left the program running; end it with e2e_exit_program" >&2
@@ -26,17 +28,27 @@ e2e_cleanup() {
       status=1
     fi
   fi
+  e2e_stop_started
+  [ -z "${E2E_RUNTIME_DIR:-}" ] || rm -rf "$E2E_RUNTIME_DIR"
+  [ -z "${E2E_TEMPORARY_LOG:-}" ] || rm -f "$E2E_TEMPORARY_LOG"
+  [ ${#E2E_CLEANUP_PATHS[@]} -eq 0 ] || rm -rf "${E2E_CLEANUP_PATHS[@]}"
+  exit "$status"
+}
+trap e2e_cleanup EXIT
+
+# Stops everything started so far and goes on; a case that runs several
+# displays one after another calls it between them. Only the exit trap
+# ends the case.
+e2e_stop_started() {
+  local pid
   for pid in "${E2E_PIDS[@]}"; do
     kill "$pid" 2>/dev/null || true
   done
   for pid in "${E2E_PIDS[@]}"; do
     wait "$pid" 2>/dev/null || true
   done
-  [ -z "${E2E_RUNTIME_DIR:-}" ] || rm -rf "$E2E_RUNTIME_DIR"
-  [ -z "${E2E_TEMPORARY_LOG:-}" ] || rm -f "$E2E_TEMPORARY_LOG"
-  exit "$status"
+  E2E_PIDS=()
 }
-trap e2e_cleanup EXIT
 
 e2e_fail() {
   echo "FAIL: $*" >&2

@@ -62,7 +62,6 @@ for size in "${sizes[@]}"; do
   done
   e2e_exit_through_menu
   [ "$E2E_EXIT_CODE" -eq 0 ] || e2e_fail "$size: the program ended with $E2E_EXIT_CODE"
-  e2e_cleanup
-  E2E_PIDS=()
+  e2e_stop_started
 done
 echo "PASS popupplacement ${sizes[*]}"

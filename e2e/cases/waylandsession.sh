@@ -13,7 +13,7 @@ e2e_start_display
 
 runtime=$(mktemp -d)
 chmod 0700 "$runtime"
-trap 'e2e_cleanup; rm -rf "$runtime"' EXIT
+E2E_CLEANUP_PATHS+=("$runtime")
 socket=korva9-e2e-$$
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket="$socket" --use-pixman \
   >"$E2E_OUT/weston.log" 2>&1 &
