@@ -23,7 +23,7 @@ if(KORVA9_SANITIZE)
   set(KORVA9_TEST_ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1:exitcode=23:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
-    "LSAN_OPTIONS=suppressions=${korva9_sanitizer_dir}/lsan.supp:print_suppressions=0")
+    "LSAN_OPTIONS=suppressions=${korva9_sanitizer_dir}/lsan.supp:print_suppressions=1")
   # The program under a real-window test writes its output to a log the case
   # does not read and is often ended by a signal: the launcher sends each
   # report to a file of its own and fails the test when one appears.

@@ -2,11 +2,44 @@
 # manager, the program under test, pointer and keyboard through xdotool and
 # screenshots through ImageMagick. Everything started here is stopped by
 # process id when the calling script exits.
+#
+# Run as a test (CTest sets E2E_CASE_CHECKS=1), a case also fails when it
+# leaves the program running instead of ending it as a user does, and when
+# the program's log holds a Qt warning the case did not declare.
 
 E2E_PIDS=()
 E2E_SCREEN_SIZE=${E2E_SCREEN_SIZE:-1024x768}
+E2E_PROGRAM_PID=""
+# Extended regular expressions, one per warning a case expects the program
+# to print; cases add theirs before the program ends.
+E2E_EXPECTED_WARNINGS=()
+# Files and folders of the case's own that the exit trap removes.
+E2E_CLEANUP_PATHS=()
 
+# SIGTERM is only the clean-up after a failure: a passing case has ended the
+# program itself and checked how it ended.
 e2e_cleanup() {
+  local status=$?
+  if [ "$status" -eq 0 ] && [ "${E2E_CASE_CHECKS:-0}" = 1 ]; then
+    if [ -n "$E2E_PROGRAM_PID" ]; then
+      echo "FAIL: the case left the program running; end it with e2e_exit_program" >&2
+      status=1
+    elif ! e2e_program_log_clean; then
+      status=1
+    fi
+  fi
+  e2e_stop_started
+  [ -z "${E2E_RUNTIME_DIR:-}" ] || rm -rf "$E2E_RUNTIME_DIR"
+  [ -z "${E2E_TEMPORARY_LOG:-}" ] || rm -f "$E2E_TEMPORARY_LOG"
+  [ ${#E2E_CLEANUP_PATHS[@]} -eq 0 ] || rm -rf "${E2E_CLEANUP_PATHS[@]}"
+  exit "$status"
+}
+trap e2e_cleanup EXIT
+
+# Stops everything started so far and goes on; a case that runs several
+# displays one after another calls it between them. Only the exit trap
+# ends the case.
+e2e_stop_started() {
   local pid
   for pid in "${E2E_PIDS[@]}"; do
     kill "$pid" 2>/dev/null || true
@@ -14,8 +47,8 @@ e2e_cleanup() {
   for pid in "${E2E_PIDS[@]}"; do
     wait "$pid" 2>/dev/null || true
   done
+  E2E_PIDS=()
 }
-trap e2e_cleanup EXIT
 
 e2e_fail() {
   echo "FAIL: $*" >&2
@@ -26,15 +59,22 @@ e2e_log() {
   echo "e2e: $*" >&2
 }
 
-# Polls `command...` every 0.1 s until it succeeds or `seconds` pass.
+# Polls `command...` every 0.1 s until it succeeds or `seconds` pass, however
+# long each try takes.
 e2e_poll() {
   local seconds=$1; shift
-  local tries=$((seconds * 10))
-  while ((tries-- > 0)); do
+  local deadline=$(($(e2e_now_ms) + seconds * 1000))
+  while :; do
     if "$@" 2>/dev/null; then return 0; fi
+    (($(e2e_now_ms) < deadline)) || return 1
     sleep 0.1
   done
-  return 1
+}
+
+# Prints the time in milliseconds.
+e2e_now_ms() {
+  local now=${EPOCHREALTIME/[.,]/}
+  echo $((now / 1000))
 }
 
 e2e_not() {
@@ -42,6 +82,11 @@ e2e_not() {
 }
 
 e2e_start_display() {
+  # A desktop session has a private runtime directory; without one Qt warns.
+  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    E2E_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$E2E_RUNTIME_DIR
+  fi
   # The server picks a free display number itself and reports it, so that
   # runs started at the same time never race for one.
   local number_file
@@ -66,18 +111,92 @@ e2e_window_manager_running() {
   xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
+# Starts the program with its standard output and error in E2E_LOG (by
+# default program.log in E2E_OUT). Every Qt message is written with a prefix
+# of its kind ("qt-warning ..."), so that the log can be checked for them.
 e2e_start_program() {
-  "$@" >"${E2E_LOG:-/dev/null}" 2>&1 &
+  if [ -z "${E2E_LOG:-}" ]; then
+    if [ -n "${E2E_OUT:-}" ]; then
+      E2E_LOG=$E2E_OUT/program.log
+    else
+      E2E_LOG=$(mktemp) E2E_TEMPORARY_LOG=$E2E_LOG
+    fi
+  fi
+  QT_MESSAGE_PATTERN='qt-%{type} %{if-category}%{category}: %{endif}%{message}' \
+    "$@" >"$E2E_LOG" 2>&1 &
   E2E_PROGRAM_PID=$!
   E2E_PIDS+=($E2E_PROGRAM_PID)
 }
 
-e2e_program_running() {
-  kill -0 "$E2E_PROGRAM_PID" 2>/dev/null
+# After its exit code was collected the program's id may be given to another
+# process, which the clean-up must not stop.
+e2e_forget_program() {
+  local pid kept=()
+  for pid in "${E2E_PIDS[@]}"; do
+    [ "$pid" = "$E2E_PROGRAM_PID" ] || kept+=("$pid")
+  done
+  E2E_PIDS=("${kept[@]}")
+  E2E_PROGRAM_PID=""
 }
 
+e2e_program_running() {
+  [ -n "$E2E_PROGRAM_PID" ] && kill -0 "$E2E_PROGRAM_PID" 2>/dev/null
+}
+
+# Succeeds when the program's log holds no Qt warning, critical or fatal
+# message other than those matching E2E_EXPECTED_WARNINGS; prints the others.
+# The clean-up runs it for every case; a case that declares a warning adds
+# its pattern with E2E_EXPECTED_WARNINGS+=('QWidget::setGeometry: ...').
+e2e_program_log_clean() {
+  [ -n "${E2E_LOG:-}" ] && [ -f "$E2E_LOG" ] || return 0
+  local unexpected pattern
+  unexpected=$(grep -E '^qt-(warning|critical|fatal) ' "$E2E_LOG" || true)
+  for pattern in "${E2E_EXPECTED_WARNINGS[@]}"; do
+    unexpected=$(grep -Ev -e "$pattern" <<<"$unexpected" || true)
+  done
+  [ -z "$unexpected" ] && return 0
+  echo "FAIL: the program printed Qt warnings the case does not expect:" >&2
+  echo "$unexpected" >&2
+  return 1
+}
+
+# Collects the ended program's exit code and fails unless it is 0 and the
+# log is clean. Call it in the shell that started the program, not in
+# $(...): only that shell can collect the exit code.
+e2e_check_program_ended() {
+  E2E_EXIT_CODE=0
+  wait "$E2E_PROGRAM_PID" || E2E_EXIT_CODE=$?
+  e2e_forget_program
+  [ "$E2E_EXIT_CODE" -eq 0 ] || e2e_fail "the program ended with exit code $E2E_EXIT_CODE (log: $E2E_LOG)"
+  e2e_program_log_clean || e2e_fail "the program printed unexpected Qt warnings"
+}
+
+# For a program that ends by itself: waits up to `seconds` for it to end,
+# then checks as e2e_check_program_ended does.
+e2e_wait_program_end() {
+  local seconds=${1:-30}
+  e2e_poll "$seconds" e2e_not e2e_program_running || e2e_fail "the program did not end within $seconds s"
+  e2e_check_program_ended
+}
+
+# Prints $1 with every character that a regular expression gives a meaning
+# to escaped.
+e2e_regex_escape() {
+  sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$1"
+}
+
+# Prints the id of a visible window whose title is exactly $1. xdotool
+# matches a regular expression and ignores case; the title is escaped for
+# it and each candidate's name compared as it is.
 e2e_find_window() {
-  xdotool search --onlyvisible --name "^$1\$" | head -n1 | grep .
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$(e2e_regex_escape "$1")\$" 2>/dev/null); do
+    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
 }
 
 # Prints the id of the visible window titled exactly `title`.
@@ -137,19 +256,43 @@ e2e_start_program_and_close_help() {
   MAIN_WINDOW=$(e2e_wait_window Setup 30)
   local help
   help=$(e2e_wait_window "Instructions for Settings utility" 30)
-  xdotool windowactivate --sync "$help" 2>/dev/null || true
+  e2e_activate_window "$help"
   xdotool key --clearmodifiers alt+F4
   e2e_poll 10 e2e_window_gone "Instructions for Settings utility" || e2e_fail "help window did not close"
-  sleep 0.5
+  e2e_poll 10 e2e_locate_photograph || e2e_fail "no whole photograph on the screen (last look: ${E2E_OUT:-/tmp}/board.png)"
+}
+
+# Prints "width height" of the screen.
+e2e_screen_size() {
+  xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}'
+}
+
+# Takes a screenshot (board.png in E2E_OUT) and sets PHOTO_X and PHOTO_Y to
+# the top-left corner of the photograph on it; fails while the screen does
+# not show it: 400 pixels (times E2E_SCALE) wide across the middle row, its
+# top edge white above and as wide. The photograph fills the middle of the
+# screen; popups beside it may cover its lower part and the screen below.
+e2e_locate_photograph() {
   local shot=${E2E_OUT:-/tmp}/board.png
-  e2e_screenshot "$shot"
-  local width height first count
-  read -r width height < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
-  read -r first count < <(e2e_row_extent "$shot" 0 "$width" $((height / 2)))
-  [ "$count" -ge 396 ] || e2e_fail "no photograph found across the middle of the screen"
-  PHOTO_X=$first
-  read -r first count < <(e2e_column_extent "$shot" $((PHOTO_X + 3)) $((height - 100)) 100)
-  PHOTO_Y=$((first + 100))
+  e2e_screenshot "$shot" || return 1
+  local width height x first count top side=$((400 * E2E_SCALE))
+  read -r width height < <(e2e_screen_size)
+  read -r x count < <(e2e_row_extent "$shot" 0 "$width" $((height / 2)))
+  e2e_about "$count" "$side" || return 1
+  # From below the menu bar and the title, which lie in the top 100 pixels,
+  # down to the middle row.
+  read -r first count < <(e2e_column_extent "$shot" $((x + 3)) $((height / 2 - 100)) 100)
+  ((first >= 0 && first + count == height / 2 - 100)) || return 1
+  top=$((first + 100))
+  read -r first count < <(e2e_row_extent "$shot" "$x" "$side" "$top")
+  ((first == 0)) && e2e_about "$count" "$side" || return 1
+  PHOTO_X=$x PHOTO_Y=$top
+}
+
+# Succeeds when `value` lies within 1 % of `expected`.
+e2e_about() {
+  local slack=$(($2 / 100))
+  [ "$1" -ge $(($2 - slack)) ] && [ "$1" -le $(($2 + slack)) ]
 }
 
 # Moves the pointer to a point given in the picture panel's coordinates.
@@ -225,13 +368,47 @@ e2e_unexpected_windows() {
 # Raises the main window and gives it the keyboard, so that keys reach its
 # menu bar rather than a popup or another window.
 e2e_focus_main_window() {
-  xdotool windowactivate --sync "$MAIN_WINDOW" 2>/dev/null || true
-  e2e_poll 5 e2e_main_window_focused || e2e_fail "the main window did not take the keyboard"
+  e2e_activate_window "$MAIN_WINDOW"
 }
 
 e2e_main_window_focused() {
-  [ "$(xdotool getwindowfocus)" = "$MAIN_WINDOW" ] ||
-    [ "$(xdotool getactivewindow)" = "$MAIN_WINDOW" ]
+  e2e_window_focused "$MAIN_WINDOW"
+}
+
+# Raises a window and gives it the keyboard; fails when it does not take it,
+# so that no key meant for it reaches another window.
+e2e_activate_window() {
+  timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || true
+  e2e_poll 5 e2e_window_focused "$1" || e2e_fail "window $1 did not take the keyboard"
+}
+
+e2e_window_focused() {
+  [ "$(xdotool getwindowfocus)" = "$1" ] || [ "$(xdotool getactivewindow)" = "$1" ]
+}
+
+# Opens a menu of the main window from the keyboard with `opener` (alt+h),
+# waits for it to show and then presses the remaining keys in it; fails when
+# the menu does not open. Cases use it for every menu command they give:
+# e2e_menu_keys alt+h t
+e2e_menu_keys() {
+  local opener=$1 before
+  shift
+  e2e_focus_main_window
+  before=$(e2e_visible_windows)
+  xdotool key --clearmodifiers "$opener"
+  e2e_poll 10 e2e_unmanaged_window_since "$before" >/dev/null || e2e_fail "$opener did not open a menu"
+  (($# == 0)) || xdotool key --delay 50 "$@"
+}
+
+# Succeeds when `command...` keeps succeeding for `seconds`, checked every
+# 0.1 s: for what must stay as it is, such as a pinned popup.
+e2e_stays() {
+  local seconds=$1; shift
+  local tries=$((seconds * 10))
+  while ((tries-- > 0)); do
+    "$@" 2>/dev/null || return 1
+    sleep 0.1
+  done
 }
 
 # Succeeds when the program answers a key: Alt+H opens the Help menu, a new
@@ -276,15 +453,23 @@ e2e_window_visible() {
 # only that shell can collect the exit code.
 e2e_exit_through_menu() {
   local seconds=${1:-10}
-  e2e_focus_main_window
-  local before
-  before=$(e2e_visible_windows)
-  xdotool key --clearmodifiers alt+f
-  e2e_poll 10 e2e_unmanaged_window_since "$before" >/dev/null || e2e_fail "Alt+F did not open the File menu"
-  xdotool key e
+  e2e_menu_keys alt+f e
   e2e_poll "$seconds" e2e_not e2e_program_running || e2e_fail "&Exit did not end the program"
   E2E_EXIT_CODE=0
   wait "$E2E_PROGRAM_PID" || E2E_EXIT_CODE=$?
+  e2e_forget_program
+}
+
+# Ends the program as a user does, File > Exit from the keyboard, and fails
+# unless it ends within `seconds` with exit code 0 and its log holds no Qt
+# warning the case did not declare. Every case that starts the main program
+# ends with it, once MAIN_WINDOW holds the main window's id (as
+# e2e_start_program_and_close_help sets it): e2e_exit_program
+e2e_exit_program() {
+  local seconds=${1:-30}
+  e2e_menu_keys alt+f e
+  e2e_poll "$seconds" e2e_not e2e_program_running || e2e_fail "&Exit did not end the program"
+  e2e_check_program_ended
 }
 
 # Screen pixels to one pixel of the program, for a case that runs it with
@@ -306,20 +491,7 @@ e2e_client_point() {
 }
 
 # ---------------------------------------------------------------------------
-# Popup windows: titles as plain text, frames, and the screen.
-
-# Prints the id of the visible window titled exactly `title`, read as plain
-# text even when it holds characters that a pattern would take otherwise
-# ("PC/104+ Connector").
-e2e_window_by_title() {
-  local pattern
-  pattern=$(printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g')
-  xdotool search --onlyvisible --name "^${pattern}\$" | head -n1 | grep .
-}
-
-e2e_window_by_title_gone() {
-  ! e2e_window_by_title "$1" >/dev/null
-}
+# Popup windows: their frames.
 
 # Prints "left right top bottom", the frame that the window manager put
 # around a window; fails while it has not framed it yet.
@@ -336,7 +508,3 @@ e2e_outer_geometry() {
   echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
 
-# Prints "width height" of the screen.
-e2e_screen_size() {
-  xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}'
-}

@@ -152,7 +152,7 @@ xdotool mousemove $((circle_x - 30)) "$circle_y"
 sleep 0.2
 xdotool mousemove "$circle_x" "$circle_y"
 sleep 2
-e2e_not e2e_find_window "COM2.*" >/dev/null || e2e_fail "the COM2 circle opened its popup in Qt Designer"
+e2e_not e2e_find_window "COM2" >/dev/null || e2e_fail "the COM2 circle opened its popup in Qt Designer"
 xdotool mousemove 1 1
 
 # The widget box: the components' group comes last; scrolled to its end, it
@@ -170,4 +170,9 @@ for colour in "47,107,58" "230,200,0" "212,208,200" "255,255,0" "128,0,0"; do
   convert "$out/widgetbox-strip.png" -fill black +opaque "rgb($colour)" -format "%[fx:mean>0?1:0]" info: |
     grep -q 1 || e2e_fail "the widget box shows no icon with the colour rgb($colour)"
 done
+
+# Quit as a user does; the form was not changed, so nothing asks to save it.
+e2e_activate_window "$window"
+xdotool key --clearmodifiers ctrl+q
+e2e_wait_program_end 30
 echo "PASS designer"

@@ -23,10 +23,10 @@ jumpers_alike() {
 e2e_start_display
 e2e_start_program_and_close_help "$program"
 e2e_pointer_to_board 150 305
-e2e_poll 10 e2e_window_by_title "$popup" >/dev/null || e2e_fail "hovering did not open \"$popup\""
+e2e_poll 10 e2e_find_window "$popup" >/dev/null || e2e_fail "hovering did not open \"$popup\""
 xdotool click 1   # pinned
 sleep 0.5
-read -r px py pw ph < <(e2e_window_geometry "$(e2e_window_by_title "$popup")")
+read -r px py pw ph < <(e2e_window_geometry "$(e2e_find_window "$popup")")
 
 e2e_log "pick \"RS-485 (Two-Wire)\" from the list"
 e2e_click $((px + 120)) $((py + 98))

@@ -42,4 +42,5 @@ grey $(jumper 120) || e2e_fail "a two-wire jumper is not shown bare"
 convert "$E2E_OUT/hover.png" -crop "${pw}x${ph}+${px}+${py}" +repage "$E2E_OUT/popup.png"
 convert "$E2E_OUT/hover.png" -crop "300x120+$((PHOTO_X + 200))+$((PHOTO_Y + 540))" +repage \
   "$E2E_OUT/circle.png"
+e2e_exit_program
 echo "PASS highdpi"

@@ -35,11 +35,9 @@ e2e_pointer_to_board 205 305
 e2e_poll 10 popup_shown || e2e_fail "hovering again did not show the popup"
 read -r px py pw ph < <(e2e_client_of "$popup")
 e2e_move_pointer $((px + pw / 2)) $((py + 20))
-sleep 1
-popup_shown || e2e_fail "moving into the popup closed it"
+e2e_stays 1 popup_shown || e2e_fail "moving into the popup closed it"
 e2e_move_pointer $((px + pw / 2)) $((py + ph - 30))   # over the buttons
-sleep 0.5
-popup_shown || e2e_fail "moving onto the popup's buttons closed it"
+e2e_stays 1 popup_shown || e2e_fail "moving onto the popup's buttons closed it"
 e2e_move_pointer 900 120
 e2e_poll 10 e2e_not popup_shown ||
   e2e_fail "leaving the popup did not close it"
@@ -49,16 +47,15 @@ e2e_pointer_to_board 205 305
 e2e_poll 10 popup_shown || e2e_fail "hovering did not show the popup"
 xdotool click 1
 e2e_pointer_to_board 60 160
-sleep 1
-popup_shown || e2e_fail "a clicked circle's popup closed when the pointer left"
+e2e_stays 1 popup_shown || e2e_fail "a clicked circle's popup closed when the pointer left"
 read -r px py pw ph < <(e2e_client_of "$popup")
 e2e_move_pointer $((px + pw / 2)) $((py + 20))
 e2e_move_pointer 900 120
-sleep 1
-popup_shown || e2e_fail "a clicked circle's popup closed when the pointer left the popup"
+e2e_stays 1 popup_shown || e2e_fail "a clicked circle's popup closed when the pointer left the popup"
 e2e_screenshot "$E2E_OUT/pinned.png"
 # Done sits at the right of the button row, 44 pixels above the client bottom.
 e2e_click $((px + pw - 35)) $((py + ph - 32))
 e2e_poll 10 e2e_not popup_shown ||
   e2e_fail "Done did not close the popup"
+e2e_exit_program
 echo "PASS highlights"

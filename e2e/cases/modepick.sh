@@ -27,8 +27,9 @@ e2e_poll 10 maroon $rs232a || e2e_fail "factory default does not show the RS-232
 grey $twowirea || e2e_fail "factory default shows a two-wire jumper fitted"
 
 e2e_log "pick RS-485 (Two-Wire) with the keyboard"
+before=$(e2e_visible_windows)
 e2e_click $((px + 8 + 100)) $((py + 88 + 10))   # open the mode list
-sleep 0.5
+e2e_poll 10 e2e_unmanaged_window_since "$before" >/dev/null || e2e_fail "the click did not open the mode list"
 xdotool key Down Down Return
 e2e_poll 10 maroon $twowirea || e2e_fail "RS-485 (Two-Wire) did not fit the two-wire jumpers"
 maroon $rs485a || e2e_fail "RS-485 (Two-Wire) did not fit the RS-485 jumpers"
@@ -42,4 +43,5 @@ e2e_poll 10 grey $twowirea || e2e_fail "clicking an RS-422 jumper kept the two-w
 maroon $rs422a || e2e_fail "clicking an RS-422 jumper did not fit the RS-422 pair"
 grey $rs485a || e2e_fail "clicking an RS-422 jumper kept the RS-485 jumpers"
 e2e_screenshot "$E2E_OUT/rs422.png"
+e2e_exit_program
 echo "PASS modepick"

@@ -10,7 +10,7 @@ mkdir -p "$E2E_OUT"
 source "$(dirname "$0")/../lib.sh"
 
 popup="Protocol/Mode"
-shown() { e2e_window_by_title "$popup" >/dev/null; }
+shown() { e2e_find_window "$popup" >/dev/null; }
 bare_margin() { e2e_move_pointer 5 120; }
 
 # Succeeds when the first entry of the "&Settings" menu ("Protocol/Mode")
@@ -38,7 +38,7 @@ open_and_move_in() {
   e2e_pointer_to_board 150 305
   e2e_poll 10 shown || e2e_fail "hovering did not open \"$popup\""
   local id
-  id=$(e2e_window_by_title "$popup")
+  id=$(e2e_find_window "$popup")
   e2e_poll 10 e2e_frame_extents "$id" >/dev/null || e2e_fail "\"$popup\" got no frame"
   sleep 0.3   # placed again once its frame is known
   read -r OX OY OW OH < <(e2e_outer_geometry "$id")
@@ -57,7 +57,7 @@ e2e_start_program_and_close_help "$program"
 e2e_log "the frame offers a close box, no minimise or maximise"
 e2e_pointer_to_board 150 305
 e2e_poll 10 shown || e2e_fail "hovering did not open \"$popup\""
-actions=$(xprop -id "$(e2e_window_by_title "$popup")" _NET_WM_ALLOWED_ACTIONS)
+actions=$(xprop -id "$(e2e_find_window "$popup")" _NET_WM_ALLOWED_ACTIONS)
 grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || e2e_fail "no close action: $actions"
 if grep -qE '_NET_WM_ACTION_(MINIMIZE|MAXIMIZE)' <<<"$actions"; then
   e2e_fail "the popup may be minimised or maximised: $actions"

@@ -40,15 +40,15 @@ check_circle() {
   local title=$1 cl ct cw ch id
   read -r cl ct cw ch <<<"$2"
   e2e_pointer_to_board $((cl + cw / 2)) $((ct + ch / 2))
-  e2e_poll 10 e2e_window_by_title "$title" >/dev/null || e2e_fail "$size: hovering did not open \"$title\""
-  id=$(e2e_window_by_title "$title")
+  e2e_poll 10 e2e_find_window "$title" >/dev/null || e2e_fail "$size: hovering did not open \"$title\""
+  id=$(e2e_find_window "$title")
   e2e_poll 10 e2e_frame_extents "$id" >/dev/null || e2e_fail "$size: \"$title\" got no frame"
   # The popup is placed again once its frame is known.
   e2e_poll 3 popup_placed_well "$id" $((PHOTO_X + cl)) $((PHOTO_Y + ct)) "$cw" "$ch" ||
     e2e_fail "$size: \"$title\" at $(e2e_outer_geometry "$id") (outer) is off the ${screen_w}x$screen_h screen or over its circle at $((PHOTO_X + cl)) $((PHOTO_Y + ct)) $cw $ch"
   if [ "$title" = "Protocol/Mode" ]; then e2e_screenshot "$out/$size-mode.png"; fi
   e2e_move_pointer 5 120   # the main window's bare left margin
-  e2e_poll 10 e2e_window_by_title_gone "$title" || e2e_fail "$size: leaving \"$title\" did not close it"
+  e2e_poll 10 e2e_window_gone "$title" || e2e_fail "$size: leaving \"$title\" did not close it"
 }
 
 for size in "${sizes[@]}"; do
@@ -62,7 +62,6 @@ for size in "${sizes[@]}"; do
   done
   e2e_exit_through_menu
   [ "$E2E_EXIT_CODE" -eq 0 ] || e2e_fail "$size: the program ended with $E2E_EXIT_CODE"
-  e2e_cleanup
-  E2E_PIDS=()
+  e2e_stop_started
 done
 echo "PASS popupplacement ${sizes[*]}"

@@ -16,7 +16,7 @@ titles=("Protocol/Mode" "IDE Connector" "Power / Reset" "LVDS Floppy Connector" 
 open_popups() {
   local title
   for title in "${titles[@]}"; do
-    if e2e_window_by_title "$title" >/dev/null; then echo "$title"; fi
+    if e2e_find_window "$title" >/dev/null; then echo "$title"; fi
   done
 }
 
@@ -51,7 +51,7 @@ x=$(((left + right) / 2)) y=$(((top + bottom) / 2))
 e2e_log "click Start with the mouse at $x, $y"
 e2e_click "$x" "$y"
 e2e_poll 10 e2e_window_gone "$help" || e2e_fail "Start did not hide the help window"
-e2e_poll 10 e2e_window_by_title "Protocol/Mode" >/dev/null || e2e_fail "Start did not open the tour's popup"
+e2e_poll 10 e2e_find_window "Protocol/Mode" >/dev/null || e2e_fail "Start did not open the tour's popup"
 sleep 1
 e2e_screenshot "$E2E_OUT/after-start.png"
 popups=$(open_popups)
@@ -59,7 +59,7 @@ popups=$(open_popups)
 
 e2e_log "moving over the circle opens its popup"
 e2e_move_pointer $((x + 3)) "$y"
-e2e_poll 10 e2e_window_by_title "PC/104+ Connector" >/dev/null ||
+e2e_poll 10 e2e_find_window "PC/104+ Connector" >/dev/null ||
   e2e_fail "moving over the circle did not open its popup"
 
 e2e_exit_through_menu

@@ -13,7 +13,7 @@ e2e_start_display
 
 runtime=$(mktemp -d)
 chmod 0700 "$runtime"
-trap 'e2e_cleanup; rm -rf "$runtime"' EXIT
+E2E_CLEANUP_PATHS+=("$runtime")
 socket=korva9-e2e-$$
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket="$socket" --use-pixman \
   >"$E2E_OUT/weston.log" 2>&1 &
@@ -25,7 +25,7 @@ export XDG_RUNTIME_DIR=$runtime XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=$socket
 unset QT_QPA_PLATFORM
 E2E_LOG=$E2E_OUT/with-x.log e2e_start_program_and_close_help "$program"
 e2e_pointer_to_board 150 305
-e2e_poll 10 e2e_window_by_title "Protocol/Mode" >/dev/null ||
+e2e_poll 10 e2e_find_window "Protocol/Mode" >/dev/null ||
   e2e_fail "hovering did not open the popup on the X display"
 e2e_exit_through_menu
 [ "$E2E_EXIT_CODE" -eq 0 ] || e2e_fail "the program ended with $E2E_EXIT_CODE"

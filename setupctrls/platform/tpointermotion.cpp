@@ -1,6 +1,7 @@
 #include "tpointermotion.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -39,6 +40,12 @@ bool TPointerMotion::eventFilter(QObject *watched, QEvent *event)
             FLastGlobal = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
             FKnown = true;
         }
+        break;
+    case QEvent::Leave:
+        // Left for somewhere else: coming back to the same place later is
+        // a move of its own, not a window going away above a resting pointer.
+        if (FKnown && QCursor::pos() != FLastGlobal)
+            FKnown = false;
         break;
     default:
         break;

@@ -1,3 +1,4 @@
+#include "teventually.h"
 #include "tboardhighlight.h"
 #include "tboardimage.h"
 #include "tfittingsheet.h"
@@ -288,7 +289,7 @@ TEST_F(FittingSheet, BlocksFollowTheSettingsMenuAlsoAfterACircleWasRaised)
     EXPECT_EQ(titles(), QStringList({"Protocol/Mode", "I/O Voltage"}));
     Form.showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
-    QTRY_VERIFY(Form.findChild<QMenu *>("Settings1"));
+    EXPECT_EVENTUALLY(Form.findChild<QMenu *>("Settings1"));
     Form.findChild<TBoardHighlight *>("ModeHighlight")->raise();
     EXPECT_EQ(titles(), QStringList({"Protocol/Mode", "I/O Voltage"}));
     const TFittingSheet sheet = TFittingSheet::Read(Form);

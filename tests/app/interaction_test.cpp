@@ -1,3 +1,4 @@
+#include "teventually.h"
 #include "tapplication.h"
 #include "tboardhighlight.h"
 #include "tboardimage.h"
@@ -64,7 +65,7 @@ protected:
         Form.showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
         const QList<TBoardHighlight *> circles = Highlights();
-        QTRY_VERIFY(std::all_of(circles.begin(), circles.end(), [](const TBoardHighlight *h) { return h->Prepared(); }));
+        EXPECT_EVENTUALLY(std::all_of(circles.begin(), circles.end(), [](const TBoardHighlight *h) { return h->Prepared(); }));
         ASSERT_TRUE(TRealLoop::RunUntil([&] {
             const THelpForm *help = Form.SetSup->HelpForm();
             return help && help->isVisible();
@@ -391,7 +392,7 @@ TEST(KeyboardClose, ClickOnTheCircleOpensThePopupPinnedAndLit)
     TMainForm form;
     form.showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(form.ModeHighlight->Prepared());
+    EXPECT_EVENTUALLY(form.ModeHighlight->Prepared());
     QCursor::setPos(form.mapToGlobal(QPoint(10, form.height() - 10))); // over no circle
     TBoardHighlight *mode = form.ModeHighlight;
     mode->MouseEnter(false);
@@ -404,7 +405,7 @@ TEST(KeyboardClose, ClickOnTheCircleOpensThePopupPinnedAndLit)
     EXPECT_TRUE(mode->Pinned());
     EXPECT_TRUE(form.findChild<QAction *>("ProtocolMode1")->isChecked());
     EXPECT_TRUE(mode->Hovered());
-    QTRY_VERIFY(mode->PopupActive());
+    EXPECT_EVENTUALLY(mode->PopupActive());
     EXPECT_TRUE(mode->CurrentLook() == mode->Looks().BrightBitmap()) << "the circle is not lit";
 }
 

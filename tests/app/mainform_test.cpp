@@ -1,3 +1,4 @@
+#include "teventually.h"
 #include "tapplication.h"
 #include "tboardhighlight.h"
 #include "thelpform.h"
@@ -45,7 +46,7 @@ protected:
     {
         Form.showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
-        QTRY_VERIFY(Form.BoardImage1->DesignRecorded());
+        EXPECT_EVENTUALLY(Form.BoardImage1->DesignRecorded());
         QCoreApplication::processEvents();
     }
 

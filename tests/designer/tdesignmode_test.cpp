@@ -1,3 +1,4 @@
+#include "teventually.h"
 #include "tboardhighlight.h"
 #include "tboardimage.h"
 #include "tdesignmode.h"
@@ -62,7 +63,7 @@ public:
     {
         Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-        QTRY_VERIFY(Image->DesignRecorded());
+        EXPECT_EVENTUALLY(Image->DesignRecorded());
         QCoreApplication::processEvents();
     }
 
@@ -93,7 +94,7 @@ TEST(DesignMode, DesignedPictureKeepsItsPlaceAndTheHeightOfTheAspectRatio)
 {
     TDesignForm designed(true);
     designed.ShowAndPaint();
-    QTRY_COMPARE(designed.Image->height(), 440); // 400 × 1.1
+    EXPECT_EVENTUALLY_EQ(designed.Image->height(), 440); // 400 × 1.1
     EXPECT_EQ(designed.Image->pos(), QPoint(20, 30));
 
     TDesignForm running(false);
@@ -108,7 +109,7 @@ TEST(DesignMode, ScaleRoundsHalvesToTheEvenHeightAndCanBeSwitchedOff)
     designed.Image->setGeometry(20, 30, 5, 5);
     designed.Image->SetPicture(SolidPicture(2, 3)); // 5 × 1.5 = 7.5
     designed.ShowAndPaint();
-    QTRY_COMPARE(designed.Image->height(), 8);
+    EXPECT_EVENTUALLY_EQ(designed.Image->height(), 8);
 
     designed.Image->SetScale(false);
     designed.Image->resize(200, 100);

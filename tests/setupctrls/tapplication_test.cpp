@@ -1,3 +1,4 @@
+#include "teventually.h"
 #include "tapplication.h"
 #include "tcomponentnames.h"
 #include "trealloop.h"
@@ -29,7 +30,7 @@ TEST(TApplication, ErrorInATimerIsReportedAndTheLoopGoesOn)
     TScopedAnswerer answerer;
     TThrowingTicker ticker;
     ticker.startTimer(1);
-    QTRY_VERIFY_WITH_TIMEOUT(ticker.Ticks >= 3, 5000);
+    EXPECT_EVENTUALLY_WITH_TIMEOUT(ticker.Ticks >= 3, 5000);
     ASSERT_GE(answerer.Requests().size(), 3);
     EXPECT_EQ(answerer.Requests().first().Text, "tick failed");
 }

@@ -1,3 +1,4 @@
+#include "teventually.h"
 #include "thighlightfixture.h"
 #include "thighlighttitles.h"
 
@@ -168,7 +169,7 @@ TEST_F(THighlightMenuCommands, ChoosingAnEntryOpensPinnedAndChoosingItAgainClose
 {
     Entry(Com2)->trigger();
     EXPECT_TRUE(OpenAndPinned(Com2));
-    QTRY_VERIFY(Com2->PopupActive());
+    EXPECT_EVENTUALLY(Com2->PopupActive());
 
     Entry(Com2)->trigger();
     EXPECT_FALSE(THighlightFixture::IsOpen(Com2));

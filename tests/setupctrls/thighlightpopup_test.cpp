@@ -1,3 +1,4 @@
+#include "teventually.h"
 #include "tformgeometry.h"
 #include "thighlightfixture.h"
 #include "tscreen.h"
@@ -30,8 +31,8 @@ protected:
     void Hover()
     {
         THighlightFixture::PointAtCentre(Highlight);
-        QTRY_VERIFY(THighlightFixture::IsOpen(Highlight));
-        QTRY_VERIFY(IsActive(Highlight->Popup()));
+        EXPECT_EVENTUALLY(THighlightFixture::IsOpen(Highlight));
+        EXPECT_EVENTUALLY(IsActive(Highlight->Popup()));
     }
 
     THighlightFixture Board;
@@ -42,13 +43,13 @@ TEST_F(THighlightPointer, HoverOpensAnActivePopupAndLeavingClosesIt)
 {
     Hover();
     EXPECT_TRUE(Highlight->Hovered());
-    QTRY_VERIFY(Highlight->PopupActive());
+    EXPECT_EVENTUALLY(Highlight->PopupActive());
     EXPECT_EQ(Highlight->CurrentLook(), Highlight->Looks().BrightBitmap());
     EXPECT_FALSE(Highlight->Pinned());
 
     THighlightFixture::PointAt(Board.Image, {150, 120}); // the bare picture
-    QTRY_VERIFY(!Highlight->Popup()->isVisible());
-    QTRY_VERIFY(!Highlight->PopupActive());
+    EXPECT_EVENTUALLY(!Highlight->Popup()->isVisible());
+    EXPECT_EVENTUALLY(!Highlight->PopupActive());
     EXPECT_FALSE(Highlight->Hovered());
     EXPECT_EQ(Highlight->CurrentLook(), Highlight->Looks().NormalBitmap());
 }
@@ -58,7 +59,7 @@ TEST_F(THighlightPointer, MovingIntoThePopupPinsItUntilThePointerLeavesIt)
     Hover();
     TPopupForm *popup = Highlight->Popup();
     THighlightFixture::PointAt(popup, {20, 20});
-    QTRY_VERIFY(Highlight->Pinned());
+    EXPECT_EVENTUALLY(Highlight->Pinned());
     EXPECT_TRUE(popup->FCloseOnLeave);
     EXPECT_TRUE(Board.Menu("&Options")->actions().at(0)->isChecked());
 
@@ -68,7 +69,7 @@ TEST_F(THighlightPointer, MovingIntoThePopupPinsItUntilThePointerLeavesIt)
     EXPECT_TRUE(popup->isVisible());
 
     THighlightFixture::PointAtNothing();
-    QTRY_VERIFY(!popup->isVisible());
+    EXPECT_EVENTUALLY(!popup->isVisible());
     EXPECT_FALSE(Highlight->Hovered());
     EXPECT_FALSE(popup->FCloseOnLeave);
     EXPECT_FALSE(Board.Menu("&Options")->actions().at(0)->isChecked());
@@ -84,7 +85,7 @@ TEST_F(THighlightPointer, ClickPinsThroughLeavingTheHighlightAndThePopup)
     THighlightFixture::PointAt(Board.Image, {150, 120});
     THighlightFixture::PointAt(popup, {20, 20});
     THighlightFixture::PointAtNothing();
-    QTRY_VERIFY(!Board.Image->underMouse() && !popup->underMouse());
+    EXPECT_EVENTUALLY(!Board.Image->underMouse() && !popup->underMouse());
     EXPECT_TRUE(popup->isVisible());
     EXPECT_TRUE(Highlight->Hovered());
 
@@ -104,7 +105,7 @@ TEST_F(THighlightPointer, ReopenedPopupKeepsPlaceAndSizeButIsNotPinned)
     EXPECT_TRUE(Highlight->Pinned()); // kept until it opens again
 
     THighlightFixture::PointAt(Board.Image, {150, 120});
-    QTRY_VERIFY(!Highlight->underMouse());
+    EXPECT_EVENTUALLY(!Highlight->underMouse());
     Hover();
     EXPECT_EQ(Highlight->Popup(), popup);
     EXPECT_EQ(popup->geometry(), before);
@@ -150,7 +151,7 @@ TEST(THighlightPopup, PanelSetsTheLayout)
               Qt::Tool | Qt::WindowStaysOnTopHint);
     // The picture panel never moved, so the popup stands where the panel was laid out.
     EXPECT_EQ(TFormGeometry::OuterPos(popup), QPoint(20, 100));
-    QTRY_COMPARE(QApplication::focusWidget(), panel);
+    EXPECT_EVENTUALLY_EQ(QApplication::focusWidget(), panel);
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(activatedBy, popup);
 
@@ -175,7 +176,7 @@ TEST(THighlightPopup, WithoutPanelItStandsBelowThePicture)
     EXPECT_EQ(TFormGeometry::OuterPos(popup), QPoint(picture.left(), picture.bottom() + 1 + 38));
     EXPECT_EQ(popup->StatusMemo()->height(), 58);
     EXPECT_TRUE(popup->StatusMemo()->toPlainText().isEmpty());
-    QTRY_COMPARE(QApplication::focusWidget(), popup->DoneButton());
+    EXPECT_EVENTUALLY_EQ(QApplication::focusWidget(), popup->DoneButton());
 }
 
 // The popup follows the picture panel when it has centred itself since the
@@ -282,9 +283,9 @@ TEST(THighlightPopup, HidingTheActivePopupClearsTheActiveState)
     TBoardHighlight *highlight = board.AddHighlight("Active", htSettings, QRect(40, 30, 40, 30), panel);
     board.ShowAndPaint();
     highlight->MouseEnter(false);
-    QTRY_VERIFY(highlight->PopupActive());
+    EXPECT_EVENTUALLY(highlight->PopupActive());
     highlight->Popup()->close();
-    QTRY_VERIFY(!highlight->PopupActive());
+    EXPECT_EVENTUALLY(!highlight->PopupActive());
     EXPECT_EQ(highlight->CurrentLook(), highlight->Looks().NormalBitmap());
     EXPECT_EQ(events, QStringList({"activate", "deactivate"}));
 }
@@ -301,7 +302,7 @@ TEST(THighlightPopup, ClickAfterAKeyboardCloseShowsThePopupPinned)
     EXPECT_TRUE(highlight->Pinned());
     EXPECT_TRUE(highlight->Popup()->isVisible());
     EXPECT_TRUE(board.Menu("&Options")->actions().at(0)->isChecked());
-    QTRY_VERIFY(IsActive(highlight->Popup()));
+    EXPECT_EVENTUALLY(IsActive(highlight->Popup()));
 }
 
 // Without a popup nothing would end the hover look, so leaving ends it.
@@ -378,13 +379,13 @@ TEST_F(THighlightTwins, TwinsShareOnePopupAndLightUpTogether)
     EXPECT_EQ(A->Popup(), nullptr);
     EXPECT_TRUE(A->Hovered());
     EXPECT_FALSE(Other->Hovered()); // same title, other type: no twin
-    QTRY_VERIFY(A->PopupActive() && B->PopupActive());
+    EXPECT_EVENTUALLY(A->PopupActive() && B->PopupActive());
     EXPECT_EQ(A->CurrentLook(), A->Looks().BrightBitmap());
 
     B->Popup()->close();
     EXPECT_FALSE(A->Hovered());
     EXPECT_FALSE(B->Hovered());
-    QTRY_VERIFY(!A->PopupActive() && !B->PopupActive());
+    EXPECT_EVENTUALLY(!A->PopupActive() && !B->PopupActive());
 
     A->MouseEnter(false);
     EXPECT_EQ(A->Popup(), nullptr); // A never makes one
@@ -433,7 +434,7 @@ TEST(THighlightStartTour, OpensAndPinsTheFirstPopupBeforeTheSendReturns)
     EXPECT_TRUE(first->Pinned());
     EXPECT_TRUE(first->Hovered());
     EXPECT_TRUE(board.Menu("&Settings")->actions().at(0)->isChecked());
-    QTRY_VERIFY(IsActive(first->Popup()));
+    EXPECT_EVENTUALLY(IsActive(first->Popup()));
 }
 
 TEST(THighlightStartTour, WithoutFirstNothingOpens)

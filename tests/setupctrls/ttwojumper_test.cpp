@@ -1,3 +1,4 @@
+#include "teventually.h"
 #include "tjumpershot.h"
 #include "tpaintcounter.h"
 #include "tradiopanel.h"
@@ -329,7 +330,7 @@ TEST(TTwoJumper, ShownJumperRedrawsItselfTurnedAfterTheSwap)
     jumper.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&jumper));
     jumper.SetOrientation(otLeft);
-    QTRY_COMPARE(jumper.size(), QSize(18, 34));
+    EXPECT_EVENTUALLY_EQ(jumper.size(), QSize(18, 34));
     const TJumperShot shot(jumper);
     EXPECT_EQ(jumper.Drawing().size(), QSize(34, 18));
     EXPECT_TRUE(shot.HasBody(Box(1, 1, 17, 33), Black, Grey, ButtonFace()));
