@@ -17,11 +17,6 @@ public:
 
 private:
     static bool DisplayAnswers();
-    static bool X11DisplayAnswers(const QByteArray &display);
-    static bool WaylandDisplayAnswers(const QByteArray &display);
-    // Whether a server accepts a connection on the local socket `path`; an
-    // abstract socket's path begins with a zero byte.
-    static bool LocalSocketAnswers(const QByteArray &path);
 
     static inline bool FChosen = false;
 };

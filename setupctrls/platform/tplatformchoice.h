@@ -27,7 +27,4 @@ public:
     // Reads the environment and the command line, sets QT_QPA_PLATFORM when
     // the decision asks for a platform and prints the notice.
     static void Apply(int argc, char **argv);
-    // Whether an X server accepts connections at `display` (a DISPLAY
-    // value). A server on another host is taken to be there.
-    static bool XServerAnswers(const QByteArray &display);
 };

@@ -1,6 +1,13 @@
+#include "tdisplayprobe.h"
 #include "tplatformchoice.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,12 +42,36 @@ INSTANTIATE_TEST_SUITE_P(
         TChoiceRow{"user gave -platform", {"", true, "wayland", "wayland-0", true}, "", false},
         TChoiceRow{"no desktop session at all", {"", false, "", "", false}, "", false}));
 
-TEST(TPlatformChoice, XServerAnswersOnlyWhereOneListens)
+TEST(TDisplayProbe, XServerAnswersOnlyWhereOneListens)
 {
-    EXPECT_TRUE(TPlatformChoice::XServerAnswers("remotehost:0")); // not looked for
-    EXPECT_FALSE(TPlatformChoice::XServerAnswers(":987654"));     // no such socket
-    EXPECT_FALSE(TPlatformChoice::XServerAnswers("not a display"));
-    EXPECT_FALSE(TPlatformChoice::XServerAnswers(""));
+    EXPECT_TRUE(TDisplayProbe::XServerAnswers("remotehost:0")); // not looked for
+    EXPECT_FALSE(TDisplayProbe::XServerAnswers(":987654"));     // no such socket
+    EXPECT_FALSE(TDisplayProbe::XServerAnswers("not a display"));
+    EXPECT_FALSE(TDisplayProbe::XServerAnswers(""));
+    EXPECT_FALSE(TDisplayProbe::XServerAnswers(":0/../../etc"));
+}
+
+TEST(TDisplayProbe, WaylandServerAnswersOnlyWhereOneListens)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray path = QFile::encodeName(runtime.filePath("wayland-probe"));
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(listening, 1), 0);
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+
+    EXPECT_TRUE(TDisplayProbe::WaylandServerAnswers("wayland-probe"));
+    EXPECT_TRUE(TDisplayProbe::WaylandServerAnswers(path));
+    EXPECT_FALSE(TDisplayProbe::WaylandServerAnswers("wayland-none"));
+    EXPECT_FALSE(TDisplayProbe::WaylandServerAnswers(""));
+
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    ::close(listening);
 }
 
 } // namespace
