@@ -3,6 +3,7 @@
 # opens the program's form: the form editor shows the photograph inside the
 # picture panel's dashed frame with its nine circles, and the widget box
 # lists the five components with their icons.
+# e2e-unsanitized-host: Debian's Qt Designer loads the plugin
 set -euo pipefail
 program=$1 out=$2
 mkdir -p "$out"
