@@ -77,10 +77,10 @@ TEST_F(DesignerPlugin, StringPropertiesAreStoredUntranslated)
     for (QDesignerCustomWidgetInterface *component : Collection->customWidgets()) {
         QDomDocument dom;
         ASSERT_TRUE(dom.setContent(component->domXml()));
-        const QDomNodeList specs = dom.elementsByTagName("stringpropertyspecification");
-        EXPECT_GT(specs.size(), 0) << component->name().toStdString();
-        for (int i = 0; i < specs.size(); ++i)
-            EXPECT_EQ(specs.at(i).toElement().attribute("notr"), "true");
+        const QDomNodeList stringProperties = dom.elementsByTagName("stringpropertyspecification");
+        EXPECT_GT(stringProperties.size(), 0) << component->name().toStdString();
+        for (int i = 0; i < stringProperties.size(); ++i)
+            EXPECT_EQ(stringProperties.at(i).toElement().attribute("notr"), "true");
     }
 }
 
