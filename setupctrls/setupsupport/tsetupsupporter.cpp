@@ -141,8 +141,8 @@ QString TSetupSupporter::HelpText(const QString &cardName) const
         QFile file(HelpFile);
         if (file.open(QIODevice::ReadOnly))
             return FromCodePage1252(file.readAll());
-        qWarning().noquote() << QStringLiteral("%1: the help file %2 cannot be read (%3); the built-in help text is shown")
-                                    .arg(objectName(), HelpFile, file.errorString());
+        qWarning().noquote() << QStringLiteral("The help file %1 cannot be read (%2); the built-in help text is shown")
+                                    .arg(HelpFile, file.errorString());
     }
     return THelpText::Rtf({CompanyName, cardName, bSeries, MultiPort, static_cast<bool>(OnGetCardString)});
 }
