@@ -1,4 +1,5 @@
 #include "tapplication.h"
+#include "tboardhighlight.h"
 #include "tboardimage.h"
 #include "tboardrunner.h"
 #include "thelpform.h"
@@ -258,8 +259,23 @@ TEST_F(BoardRunner, APropertyThatAComponentLacksIsReportedAndPassedOver)
     form.replace("<property name=\"Menu\">", "<property name=\"Stretched\"><bool>true</bool></property>\n"
                                              "    <property name=\"Menu\">");
     TBoardRunner runner(Write("board.ui", form));
-    EXPECT_EQ(runner.Warnings(),
-              QStringList(Folder.filePath("board.ui") + ":9: TBoardImage has no property Stretched; it is passed over"));
+    EXPECT_EQ(runner.Warnings().join('\n').toStdString(),
+              (Folder.filePath("board.ui") + ":9: TBoardImage has no property Stretched; it is passed over").toStdString());
+}
+
+// The example board is what a maker starts from: it must run as it is, every
+// setting it stores known to its component, every circle with its panel.
+TEST(ExampleBoard, RunsWithNothingPassedOver)
+{
+    TBoardRunner runner(QStringLiteral(EXAMPLES_DIR "/velta4/velta4.ui"));
+    EXPECT_TRUE(runner.Warnings().isEmpty()) << runner.Warnings().join('\n').toStdString();
+    ASSERT_NE(runner.Supporter(), nullptr);
+    EXPECT_EQ(runner.Supporter()->HelpFile, QStringLiteral(EXAMPLES_DIR "/velta4/help.rtf"));
+    EXPECT_EQ(runner.MainWindow()->findChild<TBoardImage *>()->Picture().Width(), 400);
+    const QList<TBoardHighlight *> highlights = runner.MainWindow()->findChildren<TBoardHighlight *>();
+    EXPECT_EQ(highlights.size(), 4);
+    for (const TBoardHighlight *highlight : highlights)
+        EXPECT_NE(highlight->RadioPanel(), nullptr) << highlight->objectName().toStdString();
 }
 
 } // namespace
