@@ -45,6 +45,9 @@ TBoardLoader::TBoardLoader(QObject *parent)
     clearPluginPaths();
     setLanguageChangeEnabled(false);
     FQtWidgets = availableWidgets();
+    // Qt Designer's horizontal and vertical lines: frames that the loader
+    // makes under a class name of their own.
+    FQtWidgets.append(QStringLiteral("Line"));
 }
 
 const QMetaObject *TBoardLoader::ComponentClass(const QString &className)

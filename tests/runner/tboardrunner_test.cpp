@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QTabWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -251,6 +253,14 @@ TEST_F(BoardRunner, TheMakersMenusAndEntriesAreKeptAndTheStandardOnesJoinThem)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(runner.MainWindow()));
     Menu(runner, "File")->actions().at(1)->trigger();
     EXPECT_FALSE(runner.MainWindow()->isVisible());
+}
+
+TEST_F(BoardRunner, QtsOwnWidgetsAndDesignersLinesRunBesideTheComponents)
+{
+    TBoardRunner runner(Write("board.ui", Form(Picture + "<widget class=\"Line\" name=\"Rule\"/>"
+                                                         "<widget class=\"QTabWidget\" name=\"Tabs\"/>")));
+    EXPECT_NE(runner.MainWindow()->findChild<QFrame *>("Rule"), nullptr);
+    EXPECT_NE(runner.MainWindow()->findChild<QTabWidget *>("Tabs"), nullptr);
 }
 
 TEST_F(BoardRunner, APropertyThatAComponentLacksIsReportedAndPassedOver)
