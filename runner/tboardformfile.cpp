@@ -49,6 +49,24 @@ QList<QDomElement> PropertiesOf(const QDomElement &widget)
     return properties;
 }
 
+// Each widget with each of its properties that the table names.
+template <std::size_t N>
+QList<std::pair<QDomElement, QDomElement>> PropertiesIn(const QDomDocument &document,
+                                                        const TNamedProperty (&table)[N])
+{
+    QList<std::pair<QDomElement, QDomElement>> found;
+    for (const QDomElement &widget : ElementsNamed(document, QStringLiteral("widget"))) {
+        const QString className = widget.attribute(QStringLiteral("class"));
+        for (const QDomElement &property : PropertiesOf(widget)) {
+            const QString name = property.attribute(QStringLiteral("name"));
+            for (const TNamedProperty &row : table)
+                if (className == QLatin1String(row.Class) && name == QLatin1String(row.Property))
+                    found.append({widget, property});
+        }
+    }
+    return found;
+}
+
 // The value element of a string property, or a null element.
 QDomElement StringValue(const QDomElement &property)
 {
@@ -104,19 +122,12 @@ void TBoardFormFile::CheckReferences() const
     for (const QString &tag : {QStringLiteral("widget"), QStringLiteral("action")})
         for (const QDomElement &element : ElementsNamed(FDocument, tag))
             names.insert(element.attribute(QStringLiteral("name")));
-    for (const QDomElement &widget : ElementsNamed(FDocument, QStringLiteral("widget"))) {
-        const QString className = widget.attribute(QStringLiteral("class"));
-        for (const QDomElement &property : PropertiesOf(widget)) {
-            const QString propertyName = property.attribute(QStringLiteral("name"));
-            for (const TNamedProperty &reference : References) {
-                if (className != QLatin1String(reference.Class) || propertyName != QLatin1String(reference.Property))
-                    continue;
-                const QString target = StringValue(property).text();
-                if (!target.isEmpty() && !names.contains(target))
-                    Fail(property, QStringLiteral("%1.%2 names %3, but the form has no such component")
-                                       .arg(widget.attribute(QStringLiteral("name")), propertyName, target));
-            }
-        }
+    for (const auto &[widget, property] : PropertiesIn(FDocument, References)) {
+        const QString target = StringValue(property).text();
+        if (!target.isEmpty() && !names.contains(target))
+            Fail(property, QStringLiteral("%1.%2 names %3, but the form has no such component")
+                               .arg(widget.attribute(QStringLiteral("name")),
+                                    property.attribute(QStringLiteral("name")), target));
     }
 }
 
@@ -137,25 +148,18 @@ void TBoardFormFile::CheckProperties()
 
 void TBoardFormFile::ResolvePaths()
 {
-    for (const QDomElement &widget : ElementsNamed(FDocument, QStringLiteral("widget"))) {
-        const QString className = widget.attribute(QStringLiteral("class"));
-        for (const QDomElement &property : PropertiesOf(widget)) {
-            const QString propertyName = property.attribute(QStringLiteral("name"));
-            for (const TNamedProperty &path : Paths) {
-                if (className != QLatin1String(path.Class) || propertyName != QLatin1String(path.Property))
-                    continue;
-                QDomElement value = StringValue(property);
-                if (value.text().isEmpty())
-                    continue;
-                const QString file = Resolved(value.text());
-                if (!QFileInfo(file).isFile() || !QFile(file).open(QIODevice::ReadOnly))
-                    Fail(property, QStringLiteral("%1.%2: cannot read %3 (%4)")
-                                       .arg(widget.attribute(QStringLiteral("name")), propertyName, value.text(), file));
-                while (value.hasChildNodes())
-                    value.removeChild(value.firstChild());
-                value.appendChild(FDocument.createTextNode(file));
-            }
-        }
+    for (const auto &[widget, property] : PropertiesIn(FDocument, Paths)) {
+        QDomElement value = StringValue(property);
+        if (value.text().isEmpty())
+            continue;
+        const QString file = Resolved(value.text());
+        if (!QFileInfo(file).isFile() || !QFile(file).open(QIODevice::ReadOnly))
+            Fail(property, QStringLiteral("%1.%2: cannot read %3 (%4)")
+                               .arg(widget.attribute(QStringLiteral("name")),
+                                    property.attribute(QStringLiteral("name")), value.text(), file));
+        while (value.hasChildNodes())
+            value.removeChild(value.firstChild());
+        value.appendChild(FDocument.createTextNode(file));
     }
 }
 

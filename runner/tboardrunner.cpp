@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <stdexcept>
 
@@ -41,6 +42,8 @@ void TBoardRunner::Load(const QString &formPath)
     QByteArray contents = form.Contents();
     QBuffer buffer(&contents);
     buffer.open(QIODevice::ReadOnly);
+    // Qt's own pictures and icons in the form are found beside it, too.
+    loader.setWorkingDirectory(QFileInfo(formPath).absoluteDir());
     FWindow.reset(loader.load(&buffer));
     if (!FWindow)
         throw std::runtime_error((formPath + QStringLiteral(": ") + loader.errorString()).toStdString());

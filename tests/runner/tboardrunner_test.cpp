@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
 #include <QTabWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -176,8 +177,12 @@ TEST_F(BoardRunner, FilesTheFormNamesAreFoundBesideItFromAnyWorkingDirectory)
 {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(QDir::rootPath());
-    TBoardRunner runner(Write("board.ui", Form(Supporter + Picture)));
+    const QString label = QStringLiteral("<widget class=\"QLabel\" name=\"Logo\">"
+                                         "<property name=\"pixmap\"><pixmap>photos/board.jpg</pixmap></property>"
+                                         "</widget>");
+    TBoardRunner runner(Write("board.ui", Form(Supporter + Picture + label)));
     QDir::setCurrent(previous);
+    EXPECT_EQ(runner.MainWindow()->findChild<QLabel *>("Logo")->pixmap().width(), 400);
     auto *image = runner.MainWindow()->findChild<TBoardImage *>("BoardImage1");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->PictureSource(), Folder.filePath("photos/board.jpg"));
