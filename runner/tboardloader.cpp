@@ -7,6 +7,8 @@
 #include "tthreejumper.h"
 #include "ttwojumper.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct TComponentClass {
@@ -29,6 +31,24 @@ const TComponentClass ComponentClasses[] = {
     {&TSupporterComponent::staticMetaObject, &Create<TSupporterComponent>},
 };
 
+// Qt's library paths, emptied for as long as it lives.
+class TWithoutLibraryPaths {
+public:
+    TWithoutLibraryPaths()
+        : FPaths(QCoreApplication::libraryPaths())
+    {
+        QCoreApplication::setLibraryPaths({});
+    }
+    ~TWithoutLibraryPaths() { QCoreApplication::setLibraryPaths(FPaths); }
+    TWithoutLibraryPaths(const TWithoutLibraryPaths &) = delete;
+    TWithoutLibraryPaths &operator=(const TWithoutLibraryPaths &) = delete;
+
+    QObject *Pass(QObject *object) const { return object; }
+
+private:
+    QStringList FPaths;
+};
+
 const TComponentClass *Find(const QString &className)
 {
     for (const TComponentClass &component : ComponentClasses)
@@ -39,10 +59,12 @@ const TComponentClass *Find(const QString &className)
 
 } // namespace
 
+// QUiLoader loads every Qt Designer plugin under Qt's library paths while it
+// is made, and Qt's own pull in Qt Quick: the paths are empty until it
+// exists, so that the runner starts as fast and as small as a program.
 TBoardLoader::TBoardLoader(QObject *parent)
-    : QUiLoader(parent)
+    : QUiLoader(TWithoutLibraryPaths().Pass(parent))
 {
-    clearPluginPaths();
     setLanguageChangeEnabled(false);
     FQtWidgets = availableWidgets();
     // Qt Designer's horizontal and vertical lines: frames that the loader
