@@ -27,7 +27,12 @@ TBoardRunner::TBoardRunner(const QString &formPath)
     FWindow->installEventFilter(this);
 }
 
-TBoardRunner::~TBoardRunner() = default;
+TBoardRunner::~TBoardRunner()
+{
+    // The window is deleted with the runner's members, when the runner is
+    // no longer whole: its last events must not reach the runner's filter.
+    FWindow->removeEventFilter(this);
+}
 
 TSetupSupporter *TBoardRunner::Supporter() const
 {
