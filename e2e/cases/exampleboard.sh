@@ -4,7 +4,8 @@
 # setupctrls-run: its placed supporter brings the help window and the Help
 # menu; hovering a circle opens its popup and clicking pins it; choosing a
 # list entry fits the jumpers linked to it, and clicking a drawn jumper
-# chooses the entry it belongs to; File > Exit ends the runner.
+# chooses the entry it belongs to; the circles' Settings menu opens a
+# popup; File > Exit ends the runner.
 set -euo pipefail
 mkdir -p "$2"
 runner=$(realpath "$1") E2E_OUT=$(realpath "$2")
@@ -58,6 +59,10 @@ read -r x y <<<"$irq7"
 e2e_click "$x" "$y"
 e2e_poll 10 grey $irq3 || e2e_fail "clicking IRQ 7 left IRQ 3 fitted"
 maroon $irq7 || e2e_fail "clicking IRQ 7 did not fit it"
+
+e2e_log "Settings > Input Range"
+e2e_menu_keys alt+s Down Return
+e2e_wait_window "Input Range" 10 >/dev/null
 
 e2e_log "Help > Technical Support"
 e2e_menu_keys alt+h t
