@@ -1,6 +1,7 @@
 #include "tdesignmode.h"
 #include "thelpform.h"
 #include "thelptext.h"
+#include "trealloop.h"
 #include "tsetupsupporter.h"
 #include "tsupportercomponent.h"
 #include "ttestmainform.h"
@@ -109,6 +110,20 @@ TEST_F(TSupporterHelpFile, WithoutAReadableFileShowsTheBuiltInText)
     Supporter->HelpFile = Folder.filePath("missing.rtf");
     const QString text = HelpText();
     EXPECT_TRUE(text.startsWith("BRAVIK VELTA-4 Series Settings Program")) << text.toStdString();
+}
+
+// The timer period decides when the help window comes up by itself.
+TEST(TSetupSupporterTimerPeriod, DelaysTheHelpWindowByItsPeriod)
+{
+    TTestMainForm mainForm;
+    auto *slow = new TSetupSupporter(&mainForm);
+    slow->TimerPeriod = 60000;
+    slow->BuildWindows();
+    auto *quick = new TSetupSupporter(&mainForm);
+    quick->BuildWindows();
+    EXPECT_TRUE(TRealLoop::RunUntil([&] { return quick->HelpForm()->isVisible(); }));
+    EXPECT_TRUE(slow->HelpPending());
+    EXPECT_FALSE(slow->HelpForm()->isVisible());
 }
 
 } // namespace
