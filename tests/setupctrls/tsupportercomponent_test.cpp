@@ -1,6 +1,5 @@
 #include "tdesignmode.h"
 #include "thelpform.h"
-#include "thelptext.h"
 #include "trealloop.h"
 #include "tsetupsupporter.h"
 #include "tsupportercomponent.h"
