@@ -72,7 +72,7 @@ void Bind(TMainForm &form, QWidget *control, THandler handler)
 {
     auto call = [&form, control, handler] { (form.*handler)(control); };
     if (auto *jumper = qobject_cast<TJumperFrame *>(control))
-        jumper->OnClick = [call](QObject *) { call(); };
+        QObject::connect(jumper, &TJumperFrame::clicked, &form, call);
     else if (auto *list = qobject_cast<QComboBox *>(control))
         QObject::connect(list, &QComboBox::activated, &form, call); // the user's pick only
     else if (auto *check = qobject_cast<QCheckBox *>(control))
@@ -147,15 +147,11 @@ void TBoardDefinition::CreateSupporter(TMainForm &form)
 void TBoardDefinition::BindHandlers(TMainForm &form)
 {
     using F = TMainForm;
+    // The other jumpers follow their lists through the form.
     const std::pair<QWidget *, THandler> bindings[] = {
-        {form.RS422JumperA, &F::RS422JumperClick},     {form.TwoWireJumperA, &F::TwoWireJumperClick},
-        {form.RS422JumperB, &F::RS422JumperClick},     {form.RS232JumperB, &F::RS232JumperClick},
-        {form.RS232JumperA, &F::RS232JumperClick},     {form.RS232JumperC, &F::RS232JumperClick},
-        {form.TermJumper, &F::TermJumperClick},        {form.TwoWireJumperB, &F::TwoWireJumperClick},
-        {form.RS485JumperA, &F::RS485JumperClick},     {form.RS485JumperB, &F::RS485JumperClick},
-        {form.RS485JumperC, &F::RS485JumperClick},     {form.RS485JumperD, &F::RS485JumperClick},
-        {form.ModeCombo, &F::ModeComboChange},         {form.TermCheck, &F::TermCheckClick},
-        {form.VIOJumper, &F::VIOJumperClick},          {form.VIOCombo, &F::VIOComboChange},
+        {form.TwoWireJumperA, &F::TwoWireJumperClick}, {form.TermJumper, &F::TermJumperClick},
+        {form.TwoWireJumperB, &F::TwoWireJumperClick}, {form.ModeCombo, &F::ModeComboChange},
+        {form.TermCheck, &F::TermCheckClick},
     };
     for (const auto &[control, handler] : bindings)
         Bind(form, control, handler);

@@ -30,7 +30,7 @@ const QList<TCommandLine::TListSetting> &TCommandLine::ListSettings()
     static const QList<TListSetting> settings{
         {ModeOption, {"rs232", "rs422", "rs485-2w", "rs485-4w"}, &TMainForm::ModeCombo,
          &TMainForm::ModeComboChange},
-        {VoltageOption, {"none", "5v", "3.3v"}, &TMainForm::VIOCombo, &TMainForm::VIOComboChange},
+        {VoltageOption, {"none", "5v", "3.3v"}, &TMainForm::VIOCombo, nullptr},
     };
     return settings;
 }
@@ -175,7 +175,8 @@ void TCommandLine::Apply(TMainForm &form, const TChoices &choices)
     for (const TChoice &choice : choices.Entries) {
         QComboBox *list = form.*choice.Setting->List;
         list->setCurrentIndex(choice.Entry);
-        (form.*choice.Setting->Change)(list);
+        if (choice.Setting->Change)
+            (form.*choice.Setting->Change)(list);
         modeChosen |= choice.Setting->List == &TMainForm::ModeCombo;
     }
     if (choices.Termination && !modeChosen)

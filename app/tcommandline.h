@@ -32,7 +32,8 @@ public:
 
 private:
     // A setting chosen from a list of the main window: its option, the
-    // short names of the list's entries in order, the list and its handler.
+    // short names of the list's entries in order, the list and its handler
+    // (none where the jumpers follow the list by themselves).
     struct TListSetting {
         QString Option;
         QStringList Names;

@@ -23,15 +23,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
-#include <array>
-
-namespace {
-
-// The voltage list's entries in order, each with the jumper position it asks
-// for: none, VI/O to 5V (the lower pair), VI/O to 3.3V (the upper pair).
-constexpr std::array<TJumperState, 3> VoltageStates{jsOpen, jsLeft, jsRight};
-
-} // namespace
 
 TMainForm::TMainForm(bool runCreateEvent)
 {
@@ -67,7 +58,6 @@ void TMainForm::FormCreate()
     ModeCombo->setCurrentIndex(0);
     VIOCombo->setCurrentIndex(0);
     ModeComboChange(nullptr);
-    VIOComboChange(nullptr);
 }
 
 void TMainForm::NameListsForAssistiveTechnology()
@@ -169,16 +159,10 @@ void TMainForm::ModeComboChange(QObject *)
 {
     const int mode = ModeCombo->currentIndex();
     const bool rs485 = IsRS485(mode);
-    for (TTwoJumper *jumper : {RS232JumperA, RS232JumperB, RS232JumperC})
-        jumper->SetClosed(mode == mdRS232);
-    for (TTwoJumper *jumper : {RS422JumperA, RS422JumperB})
-        jumper->SetClosed(mode == mdRS422);
     for (TTwoJumper *jumper : {TwoWireJumperA, TwoWireJumperB})
         jumper->SetClosed(mode == mdTwoWire);
     TermJumper->SetClosed(rs485 && TermCheck->isChecked());
     TermJumper->setEnabled(rs485);
-    for (TTwoJumper *jumper : {RS485JumperA, RS485JumperB, RS485JumperC, RS485JumperD})
-        jumper->SetClosed(rs485);
     TermCheck->setVisible(rs485); // hiding keeps the check for the next RS-485 mode
 }
 
@@ -194,24 +178,9 @@ bool TMainForm::ClosedOf(QObject *sender)
     return jumper && jumper->Closed();
 }
 
-void TMainForm::RS232JumperClick(QObject *sender)
-{
-    SelectMode(ClosedOf(sender) ? mdRS232 : mdRS422);
-}
-
-void TMainForm::RS422JumperClick(QObject *sender)
-{
-    SelectMode(ClosedOf(sender) ? mdRS422 : mdRS232);
-}
-
 void TMainForm::TwoWireJumperClick(QObject *sender)
 {
     SelectMode(ClosedOf(sender) ? mdTwoWire : mdFourWire);
-}
-
-void TMainForm::RS485JumperClick(QObject *sender)
-{
-    SelectMode(ClosedOf(sender) ? mdTwoWire : mdRS232);
 }
 
 void TMainForm::TermCheckClick(QObject *)
@@ -224,20 +193,6 @@ void TMainForm::TermJumperClick(QObject *)
     // A changed check raises the box's click, which writes the same value
     // back to the jumper.
     TermCheck->setChecked(TermJumper->Closed());
-}
-
-void TMainForm::VIOComboChange(QObject *)
-{
-    const int entry = VIOCombo->currentIndex();
-    if (entry >= 0 && entry < int(VoltageStates.size()))
-        VIOJumper->SetJumperState(VoltageStates[entry]);
-}
-
-void TMainForm::VIOJumperClick(QObject *)
-{
-    const auto found = std::find(VoltageStates.begin(), VoltageStates.end(), VIOJumper->JumperState());
-    VIOCombo->setCurrentIndex(int(found - VoltageStates.begin()));
-    VIOComboChange(VIOCombo);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

@@ -64,15 +64,15 @@ public:
     // box. Returns whether the file was written.
     bool ExportFittingSheet(const QString &path);
 
+    // The RS-232, RS-422 and RS-485 jumpers and the voltage jumper follow
+    // their lists through the form (their panels' List); these handlers do
+    // what that generic link cannot: the two-wire pair, whose opening click
+    // leads to the four-wire mode, and the termination, which follows the
+    // check box.
     void ModeComboChange(QObject *sender);
-    void RS232JumperClick(QObject *sender);
-    void RS422JumperClick(QObject *sender);
     void TwoWireJumperClick(QObject *sender);
-    void RS485JumperClick(QObject *sender);
     void TermCheckClick(QObject *sender);
     void TermJumperClick(QObject *sender);
-    void VIOComboChange(QObject *sender);
-    void VIOJumperClick(QObject *sender);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -4,6 +4,7 @@
 #include "tboardimage.h"
 #include "tcomponentplugin.h"
 #include "tradiopanel.h"
+#include "tsupportercomponent.h"
 #include "tthreejumper.h"
 #include "ttwojumper.h"
 
@@ -17,16 +18,18 @@ QWidget *Create(QWidget *parent, bool)
     return new T(parent);
 }
 
-// The panel hides itself in its constructor, so every form built from a
-// form file starts with it hidden; on a form being designed it is shown for
-// editing. Qt Designer also makes a parentless one to learn the defaults,
-// which must not appear as a window of its own.
-QWidget *CreateRadioPanel(QWidget *parent, bool designing)
+// The panel and the supporter hide themselves in their constructors, so
+// every form built from a form file starts with them hidden; on a form
+// being designed they are shown for editing. Qt Designer also makes a
+// parentless one to learn the defaults, which must not appear as a window
+// of its own.
+template <typename T>
+QWidget *CreateShownWhileDesigned(QWidget *parent, bool designing)
 {
-    auto *panel = new TRadioPanel(parent);
+    auto *component = new T(parent);
     if (designing && parent)
-        panel->show();
-    return panel;
+        component->show();
+    return component;
 }
 
 const TComponentPlugin::TDescription Components[] = {
@@ -42,7 +45,7 @@ const TComponentPlugin::TDescription Components[] = {
     {"TRadioPanel", "Option panel: description lines and setting controls of a highlight's popup",
      QSize(194, 100), true,
      "<stringpropertyspecification name=\"Lines\" notr=\"true\" type=\"multiline\"/>",
-     &CreateRadioPanel},
+     &CreateShownWhileDesigned<TRadioPanel>},
     {"TTwoJumper", "Two-pin jumper, open or closed", QSize(34, 18), false,
      "<stringpropertyspecification name=\"Caption\" notr=\"true\" type=\"singleline\"/>",
      &Create<TTwoJumper>},
@@ -51,6 +54,14 @@ const TComponentPlugin::TDescription Components[] = {
      "<stringpropertyspecification name=\"LeftPairName\" notr=\"true\" type=\"singleline\"/>"
      "<stringpropertyspecification name=\"RightPairName\" notr=\"true\" type=\"singleline\"/>",
      &Create<TThreeJumper>},
+    {"TSupporterComponent", "Setup supporter: the help, title and support windows, invisible at run time",
+     QSize(TSupporterComponent::DesignSide, TSupporterComponent::DesignSide), false,
+     "<stringpropertyspecification name=\"CompanyName\" notr=\"true\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"CardNameA\" notr=\"true\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"CardNameB\" notr=\"true\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"CallHow\" notr=\"true\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"HelpFile\" notr=\"true\" type=\"singleline\"/>",
+     &CreateShownWhileDesigned<TSupporterComponent>},
 };
 
 } // namespace

@@ -255,8 +255,7 @@ bool TBoardHighlight::CursorInPopup() const
 
 void TBoardHighlight::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    emit clicked();
     Pin();
 }
 
@@ -368,8 +367,8 @@ void TBoardHighlight::MovePanelIntoPopup(int memoHeight)
         FPopup->RequestOuterSize(PanelLessOuterSize);
         return;
     }
-    FPopup->OnActivate = panel->OnActivate;
-    FPopup->OnDeactivate = panel->OnDeactivate;
+    connect(FPopup, &TPopupForm::activated, panel, &TRadioPanel::activated);
+    connect(FPopup, &TPopupForm::deactivated, panel, &TRadioPanel::deactivated);
     panel->move(0, 0);
     FPopup->RequestClientSize(QSize(panel->width(), panel->height() + memoHeight + RoomUnderPanel));
     panel->setParent(FPopup);

@@ -37,8 +37,6 @@ class TBoardHighlight : public QWidget {
     Q_PROPERTY(QString RadioPanel READ RadioPanelName WRITE setRadioPanel)
     Q_PROPERTY(QString Title READ Title WRITE setTitle)
 public:
-    using TNotifyEvent = std::function<void(QObject *sender)>;
-
     explicit TBoardHighlight(QWidget *parent = nullptr);
     ~TBoardHighlight() override;
 
@@ -83,7 +81,6 @@ public:
 
     // Hover, click and the popup window.
     bool CreatePopup = true;
-    TNotifyEvent OnClick;
     TPopupForm *Popup() const { return FPopup; }
     bool Hovered() const { return FHovered; }
     bool Pinned() const { return FPinned; }
@@ -98,6 +95,11 @@ public:
     void SetPopupActive(bool value, bool relay);
     void Unhover();
     void PopupClose();
+
+signals:
+    // A click on the circle, or the start of the guided tour, before the
+    // popup is pinned.
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

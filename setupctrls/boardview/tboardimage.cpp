@@ -7,6 +7,7 @@
 #include "tstarttourevent.h"
 
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 #include <exception>
@@ -169,6 +170,26 @@ bool TBoardImage::CanAutoSize(int &newWidth, int &newHeight) const
     if (FAlign == alNone || FAlign == alTop || FAlign == alBottom)
         newHeight = ph;
     return true;
+}
+
+// A circle passes its own mouse events on to the panel; those are no click
+// of the panel.
+void TBoardImage::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        FLeftPressed = !childAt(event->position().toPoint());
+    QWidget::mousePressEvent(event);
+}
+
+void TBoardImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    const bool isClick = event->button() == Qt::LeftButton && FLeftPressed && rect().contains(at) && !childAt(at);
+    if (event->button() == Qt::LeftButton)
+        FLeftPressed = false;
+    QWidget::mouseReleaseEvent(event);
+    if (isClick)
+        emit clicked();
 }
 
 void TBoardImage::resizeEvent(QResizeEvent *event)

@@ -94,9 +94,16 @@ public:
     bool CanAutoSize(int &newWidth, int &newHeight) const;
     bool NotifyPalette();
 
+signals:
+    // The left button went down and up over the panel itself, not over one
+    // of its circles.
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -133,4 +140,5 @@ private:
     QString FFirstName;
     QString FMenuName;
     bool FLoaded = false;
+    bool FLeftPressed = false;
 };

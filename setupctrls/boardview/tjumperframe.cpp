@@ -112,8 +112,7 @@ int TJumperFrame::RoundHalfEven(double value)
 
 void TJumperFrame::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    emit clicked();
 }
 
 QRect TJumperFrame::Box(int left, int top, int right, int bottom)

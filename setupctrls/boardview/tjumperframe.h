@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 
 class QPainter;
 class TRadioPanel;
@@ -41,8 +40,6 @@ public:
     enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
     Q_ENUM(TBorderStyle)
 
-    using TNotifyEvent = std::function<void(QObject *sender)>;
-
     TOrientationType Orientation() const { return FOrientation; }
     void SetOrientation(TOrientationType value);
     TColor BaseColor() const { return FBaseColor; }
@@ -64,8 +61,6 @@ public:
     QColor PinQColor() const { return TColors::ToQColor(FPinColor); }
     void setPinColor(const QColor &value) { SetPinColor(TColors::FromQColor(value)); }
 
-    TNotifyEvent OnClick;
-
     // The name the user knows the jumper by, e.g. "RS-232 jumper A".
     QString Caption() const;
     void SetCaption(const QString &value);
@@ -79,6 +74,11 @@ public:
     const QImage &Drawing() const { return FDrawing; }
     const QImage &Turned() const { return FTurned; }
 
+signals:
+    // A click by the mouse, the keyboard or assistive technology, after the
+    // jumper has taken its new state; a change made by code is no click.
+    void clicked();
+
 protected:
     TJumperFrame(QWidget *parent, QSize initialSize);
 
@@ -86,8 +86,8 @@ protected:
     static int RoundHalfEven(double value);
 
     // The left button went down and up over the enabled control. Derived
-    // jumpers change their state first and then call this, so that OnClick
-    // sees the new state.
+    // jumpers change their state first and then call this, so that whoever
+    // listens to clicked() sees the new state.
     virtual void Click();
     // Draws the jumper's own picture over the background of the upright
     // drawing, which is width × height pixels.

@@ -168,9 +168,10 @@ void TPopupForm::ActivationChanged()
     if (active == FActive)
         return;
     FActive = active;
-    const TNotifyEvent &handler = active ? OnActivate : OnDeactivate;
-    if (handler)
-        handler(this);
+    if (active)
+        emit activated();
+    else
+        emit deactivated();
 }
 
 void TPopupForm::showEvent(QShowEvent *event)

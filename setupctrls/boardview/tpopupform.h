@@ -29,16 +29,12 @@ class TPopupForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int Tag MEMBER Tag)
 public:
-    using TNotifyEvent = std::function<void(QObject *sender)>;
-
     explicit TPopupForm(TBoardHighlight *highlight);
 
     QStatusBar *PopupStatus = nullptr;
     TBoardHighlight *FHighlight = nullptr; // its parent; cleared when that goes
     bool FCloseOnLeave = false;
     int Tag = 0;
-    TNotifyEvent OnActivate;
-    TNotifyEvent OnDeactivate;
     std::function<void()> OnClose;
     std::function<void()> OnFrameKnown;
 
@@ -58,6 +54,11 @@ public:
     QPushButton *NextButton() const { return FNextButton; }
     QPushButton *DoneButton() const { return FDoneButton; }
     QPlainTextEdit *StatusMemo() const { return FStatusMemo; }
+
+signals:
+    // The popup became, or stopped being, the application's active window.
+    void activated();
+    void deactivated();
 
 protected:
     bool event(QEvent *event) override;

@@ -1,9 +1,13 @@
 #include "tradiopanel.h"
+#include "tcomponentreferences.h"
+#include "tdesignmode.h"
+#include "tlistjumperlink.h"
 #include "tpanellabelaccessible.h"
 #include "tradiopanelaccessible.h"
 #include "ttwojumper.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <typeinfo>
 
 TRadioPanel::TRadioPanel(QWidget *parent)
@@ -54,6 +58,28 @@ void TRadioPanel::SelectJumper(TTwoJumper *jumper)
             changed = true;
         member->SetClosed(closed);
     }
-    if (changed && OnRadioChange)
-        OnRadioChange(jumper);
+    if (changed)
+        emit radioChanged(jumper);
+}
+
+void TRadioPanel::setList(const QString &name)
+{
+    FListName = name;
+    if (FLoaded)
+        Link();
+}
+
+void TRadioPanel::Loaded()
+{
+    FLoaded = true;
+    Link();
+}
+
+void TRadioPanel::Link()
+{
+    delete FLink;
+    if (TDesignMode::IsDesigning(this))
+        return;
+    if (auto *list = TComponentReferences::FindIn<QComboBox>(this, this, FListName, "List"))
+        FLink = new TListJumperLink(this, list);
 }

@@ -2,10 +2,11 @@
 
 #include "tanchors.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 
+class TListJumperLink;
 class TTwoJumper;
 
 // The container of what a highlight's popup shows about one place on the
@@ -16,23 +17,22 @@ class TTwoJumper;
 // Every form built from a form file starts it hidden, as the constructor
 // leaves it; a form designer shows it for editing. Forms set properties
 // through the Qt-style setters, as uic generates them.
+//
+// List names a drop-down list on the panel that its jumpers follow (see
+// TListJumperLink); a form stores it as the list's object name, which
+// Loaded() resolves once the whole form exists.
 class TRadioPanel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool RadioEnabled READ IsRadioEnabled WRITE setRadioEnabled)
     Q_PROPERTY(QStringList Lines READ Lines WRITE setLines)
     Q_PROPERTY(int MemoHeight READ MemoHeightValue WRITE setMemoHeight)
     Q_PROPERTY(QColor Color READ Color WRITE setColor)
+    Q_PROPERTY(QString List READ ListName WRITE setList)
 public:
-    using TNotifyEvent = std::function<void(QObject *sender)>;
-    using TRadioPanelChangeEvent = std::function<void(QObject *sender)>;
-
     explicit TRadioPanel(QWidget *parent = nullptr);
 
     bool RadioEnabled = false;
-    TRadioPanelChangeEvent OnRadioChange;
     int MemoHeight = 58;
-    TNotifyEvent OnActivate;
-    TNotifyEvent OnDeactivate;
     // Set once the panel sits in its popup window; never cleared.
     bool FInPopup = false;
 
@@ -56,7 +56,27 @@ public:
     // Closes `jumper` and opens every other two-pin jumper on the panel.
     void SelectJumper(TTwoJumper *jumper);
 
+    const QString &ListName() const { return FListName; }
+    void setList(const QString &name);
+    // Links the named list to the panel's jumpers; while designed nothing is
+    // linked, so that the form keeps the states it stores.
+    Q_INVOKABLE void Loaded();
+
+signals:
+    // A radio selection changed at least one jumper; `selected` is the
+    // jumper that was selected.
+    void radioChanged(TTwoJumper *selected);
+    // The popup window that holds the panel became, or stopped being, the
+    // active window.
+    void activated();
+    void deactivated();
+
 private:
+    void Link();
+
     QStringList FLines;
     TAnchorSet FFinalAnchors = akLeft | akTop;
+    QString FListName;
+    QPointer<TListJumperLink> FLink;
+    bool FLoaded = false;
 };

@@ -11,10 +11,11 @@ TThreeJumper::TThreeJumper(QWidget *parent)
 
 void TThreeJumper::SetJumperState(TJumperState value)
 {
-    if (value == jsOpen && !FAllowOpen)
+    if ((value == jsOpen && !FAllowOpen) || value == FJumperState)
         return;
     Change(FJumperState, value);
     UpdateAccessibleName();
+    emit jumperStateChanged(FJumperState);
 }
 
 QString TThreeJumper::StateText() const
@@ -69,6 +70,19 @@ TJumperState TThreeJumper::NextState() const
         break;
     }
     return FAllowOpen ? jsOpen : jsLeft;
+}
+
+TJumperState TThreeJumper::PreviousState() const
+{
+    switch (FJumperState) {
+    case jsOpen:
+        return jsRight;
+    case jsRight:
+        return jsLeft;
+    case jsLeft:
+        break;
+    }
+    return FAllowOpen ? jsOpen : jsRight;
 }
 
 TThreeJumper::TPinLayout TThreeJumper::Layout(int width, int height)

@@ -21,6 +21,7 @@ void TTwoJumper::SetClosed(bool value)
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
+    emit closedChanged(FClosed);
 }
 
 QString TTwoJumper::StateText() const

@@ -5,9 +5,13 @@
 // One two-pin jumper position: a bare header (open) or one bridged by a
 // jumper (closed). A click fits or removes the jumper; on an option panel
 // with RadioEnabled set, the panel's two-pin jumpers act as a radio group.
+//
+// ClosedFor ties the jumper to its panel's list (the panel's List): the
+// entries, 0-based and comma-separated ("2,3"), for which it is fitted.
 class TTwoJumper : public TJumperFrame {
     Q_OBJECT
-    Q_PROPERTY(bool Closed READ Closed WRITE setClosed)
+    Q_PROPERTY(bool Closed READ Closed WRITE setClosed NOTIFY closedChanged)
+    Q_PROPERTY(QString ClosedFor READ ClosedFor WRITE setClosedFor)
 public:
     explicit TTwoJumper(QWidget *parent = nullptr);
 
@@ -16,6 +20,11 @@ public:
     void setClosed(bool value) { SetClosed(value); }
     // "closed" or "open".
     QString StateText() const override;
+    const QString &ClosedFor() const { return FClosedFor; }
+    void setClosedFor(const QString &value) { FClosedFor = value; }
+
+signals:
+    void closedChanged(bool closed);
 
 protected:
     void Click() override;
@@ -26,4 +35,5 @@ private:
     void DrawPins(QPainter &canvas, int width, int height) const;
 
     bool FClosed = false;
+    QString FClosedFor;
 };

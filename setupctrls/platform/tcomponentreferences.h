@@ -14,9 +14,15 @@ public:
     template <typename T>
     static T *Find(const QWidget *referrer, const QString &name, const char *property)
     {
+        return FindIn<T>(referrer->window(), referrer, name, property);
+    }
+    // The same, looked up among the descendants of `scope` only.
+    template <typename T>
+    static T *FindIn(const QObject *scope, const QWidget *referrer, const QString &name, const char *property)
+    {
         if (name.isEmpty())
             return nullptr;
-        T *found = referrer->window()->findChild<T *>(name);
+        T *found = scope->findChild<T *>(name);
         if (!found)
             ReportUnknown(referrer, name, property);
         return found;

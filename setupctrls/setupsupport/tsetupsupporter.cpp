@@ -2,6 +2,7 @@
 
 #include "tanchors.h"
 #include "tapplication.h"
+#include "tcodepage1252.h"
 #include "tdesignmode.h"
 #include "tdriverbinding.h"
 #include "tformgeometry.h"
@@ -13,6 +14,8 @@
 #include "ttimerwindow.h"
 
 #include <QAbstractButton>
+#include <QDebug>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
@@ -46,6 +49,17 @@ QMenu *FileMenuOf(QWidget *mainForm)
         if (item->text() == "&File")
             return item->menu();
     return nullptr;
+}
+
+// An RTF file is 8-bit text in the code page it declares, Western Windows
+// for the documents this reader takes.
+QString FromCodePage1252(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes)
+        text.append(TCodePage1252::ToUnicode(static_cast<unsigned char>(byte)));
+    return text;
 }
 
 } // namespace
@@ -116,8 +130,21 @@ void TSetupSupporter::BuildHeaderLabel(QWidget *mainForm)
 void TSetupSupporter::BuildHelpForm(QWidget *mainForm, const QString &cardName)
 {
     FHelpForm = new THelpForm(mainForm);
-    FHelpForm->SetHelpText(THelpText::Rtf({CompanyName, cardName, bSeries, MultiPort,
-                                           static_cast<bool>(OnGetCardString)}));
+    FHelpForm->SetHelpText(HelpText(cardName));
+}
+
+// A help file that cannot be read leaves the board with the built-in text
+// rather than an empty help window.
+QString TSetupSupporter::HelpText(const QString &cardName) const
+{
+    if (!HelpFile.isEmpty()) {
+        QFile file(HelpFile);
+        if (file.open(QIODevice::ReadOnly))
+            return FromCodePage1252(file.readAll());
+        qWarning().noquote() << QStringLiteral("The help file %1 cannot be read (%2); the built-in help text is shown")
+                                    .arg(HelpFile, file.errorString());
+    }
+    return THelpText::Rtf({CompanyName, cardName, bSeries, MultiPort, static_cast<bool>(OnGetCardString)});
 }
 
 void TSetupSupporter::BuildTechForm(QWidget *mainForm)
@@ -189,7 +216,7 @@ void TSetupSupporter::ConnectCloseButton(QAbstractButton *button)
 void TSetupSupporter::UpdateTimer()
 {
     FTimerWindow->Stop();
-    if ((FCalibrating || FHelpPending) && !FTimerWindow->Start(TimerPeriodMs))
+    if ((FCalibrating || FHelpPending) && !FTimerWindow->Start(TimerPeriod))
         throw std::runtime_error("Not enough timers available");
 }
 

@@ -37,6 +37,8 @@ class TSetupSupporter : public QObject {
     Q_PROPERTY(quint8 Channels MEMBER Channels)
     Q_PROPERTY(bool ChangeButtons MEMBER ChangeButtons)
     Q_PROPERTY(bool bSeries MEMBER bSeries)
+    Q_PROPERTY(QString HelpFile MEMBER HelpFile)
+    Q_PROPERTY(int TimerPeriod MEMBER TimerPeriod)
 public:
     using TNotifyEvent = std::function<void(QObject *sender)>;
     using TPCIEvent = std::function<QString(QObject *sender, int cardIndex)>;
@@ -57,6 +59,12 @@ public:
     quint8 Channels = 8;
     bool ChangeButtons = true;
     bool bSeries = true;
+    // An RTF document that the help window shows in place of the text
+    // built from the names above; empty for that text.
+    QString HelpFile;
+    // Milliseconds from the windows being built to the help window showing
+    // by itself, and between two calibration passes.
+    int TimerPeriod = TimerPeriodMs;
 
     const TNotifyEvent &OnBeginCalib() const { return FOnBeginCalib; }
     void SetOnBeginCalib(TNotifyEvent handler);
@@ -99,6 +107,7 @@ public:
 private:
     void BuildHeaderLabel(QWidget *mainForm);
     void BuildHelpForm(QWidget *mainForm, const QString &cardName);
+    QString HelpText(const QString &cardName) const;
     void BuildTechForm(QWidget *mainForm);
     bool BuildPCIForm(QWidget *mainForm, const QString &cardName);
     void AddDisplayPCICommand(QWidget *mainForm, const QString &cardName);

@@ -29,14 +29,14 @@
 namespace {
 
 // Picks list entries and clicks the check box the way the user does: the
-// list's change handler runs, the check box raises its click.
+// mode list's change handler runs, the voltage jumper follows its list, the
+// check box raises its click.
 void Choose(TMainForm &form, int mode, int voltage, bool termination)
 {
     form.ModeCombo->setCurrentIndex(mode);
     form.ModeComboChange(form.ModeCombo);
     form.TermCheck->setChecked(termination);
     form.VIOCombo->setCurrentIndex(voltage);
-    form.VIOComboChange(form.VIOCombo);
 }
 
 // The locale decides the paper; each test says which it means.

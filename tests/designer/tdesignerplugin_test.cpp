@@ -33,7 +33,7 @@ protected:
     static inline QDesignerCustomWidgetCollectionInterface *Collection = nullptr;
 };
 
-TEST_F(DesignerPlugin, OffersTheFiveVisualComponentsInOneGroup)
+TEST_F(DesignerPlugin, OffersTheComponentsInOneGroup)
 {
     struct TRow {
         QString Name;
@@ -43,7 +43,7 @@ TEST_F(DesignerPlugin, OffersTheFiveVisualComponentsInOneGroup)
     const TRow rows[] = {
         {"TBoardImage", true, {105, 105}},  {"TBoardHighlight", false, {65, 65}},
         {"TRadioPanel", true, {194, 100}},  {"TTwoJumper", false, {34, 18}},
-        {"TThreeJumper", false, {43, 18}},
+        {"TThreeJumper", false, {43, 18}},  {"TSupporterComponent", false, {28, 28}},
     };
     const QList<QDesignerCustomWidgetInterface *> components = Collection->customWidgets();
     ASSERT_EQ(components.size(), std::size(rows));
@@ -93,6 +93,7 @@ TEST_F(DesignerPlugin, WidgetsForQtDesignerAreDesignedAndOthersAreNot)
     EXPECT_NE(qobject_cast<TBoardImage *>(running), nullptr);
     EXPECT_FALSE(TDesignMode::IsDesigning(running));
     EXPECT_FALSE(Component("TRadioPanel")->createWidget(&form)->isVisibleTo(&form));
+    EXPECT_FALSE(Component("TSupporterComponent")->createWidget(&form)->isVisibleTo(&form));
 
     QDesignerFormEditorInterface core;
     for (QDesignerCustomWidgetInterface *component : Collection->customWidgets()) {
@@ -103,9 +104,11 @@ TEST_F(DesignerPlugin, WidgetsForQtDesignerAreDesignedAndOthersAreNot)
         EXPECT_TRUE(TDesignMode::IsDesigning(designed)) << component->name().toStdString();
     }
     // The panel shows on a form being designed, but never as a window.
-    EXPECT_TRUE(Component("TRadioPanel")->createWidget(&form)->isVisibleTo(&form));
-    std::unique_ptr<QWidget> defaults(Component("TRadioPanel")->createWidget(nullptr));
-    EXPECT_FALSE(defaults->isVisible());
+    for (const char *hiddenAtRunTime : {"TRadioPanel", "TSupporterComponent"}) {
+        EXPECT_TRUE(Component(hiddenAtRunTime)->createWidget(&form)->isVisibleTo(&form)) << hiddenAtRunTime;
+        std::unique_ptr<QWidget> defaults(Component(hiddenAtRunTime)->createWidget(nullptr));
+        EXPECT_FALSE(defaults->isVisible()) << hiddenAtRunTime;
+    }
 }
 
 } // namespace

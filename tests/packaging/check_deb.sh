@@ -28,6 +28,8 @@ library_files=(
   "$libdir/cmake/SetupCtrls/SetupCtrlsTargets.cmake"
   "$libdir/cmake/SetupCtrls/SetupCtrlsTargets-relwithdebinfo.cmake"
   "lib/$multiarch/qt6/plugins/designer/libsetupctrlsplugin.so"
+  bin/setupctrls-run
+  share/man/man1/setupctrls-run.1.gz
 )
 for header in "$source"/setupctrls/*/*.h; do
   library_files+=("include/SetupCtrls/$(basename "$header")")

@@ -109,15 +109,15 @@ TEST(TJumperAccessibility, NamesFollowClicksAndTheRadioGroup)
 }
 
 // The interface's own action works as a click: the state changes first and
-// OnClick sees it.
+// clicked() sees it.
 TEST(TJumperAccessibility, AccessibleActionActsAsAClick)
 {
     TTwoJumper two;
     TThreeJumper three;
     bool closedInEvent = false;
     TJumperState stateInEvent = jsOpen;
-    two.OnClick = [&](QObject *) { closedInEvent = two.Closed(); };
-    three.OnClick = [&](QObject *) { stateInEvent = three.JumperState(); };
+    QObject::connect(&two, &TJumperFrame::clicked, [&] { closedInEvent = two.Closed(); });
+    QObject::connect(&three, &TJumperFrame::clicked, [&] { stateInEvent = three.JumperState(); });
 
     QAccessibleActionInterface *toggle = QAccessible::queryAccessibleInterface(&two)->actionInterface();
     ASSERT_NE(toggle, nullptr);
@@ -201,9 +201,8 @@ protected:
         jumper->setObjectName(name);
         jumper->setGeometry(left, 24, 16, 32);
         jumper->SetOrientation(otLeft);
-        jumper->OnClick = [this](QObject *sender) {
-            Clicks.append({sender, static_cast<TTwoJumper *>(sender)->Closed()});
-        };
+        QObject::connect(jumper, &TJumperFrame::clicked, jumper,
+                         [this, jumper] { Clicks.append({jumper, jumper->Closed()}); });
         return jumper;
     }
 
@@ -269,7 +268,7 @@ TEST_F(TPopupKeyboard, DisabledJumperIsPassedOverAndIgnoresKeys)
 
 class TJumperKeys : public TPopupKeyboard, public testing::WithParamInterface<Qt::Key> {};
 
-// Each key acts as one click: the state changes, then OnClick sees it.
+// Each key acts as one click: the state changes, then clicked() sees it.
 TEST_P(TJumperKeys, KeyActsAsAClick)
 {
     ASSERT_TRUE(TabTo(Second));

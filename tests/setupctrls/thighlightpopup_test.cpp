@@ -120,8 +120,7 @@ TEST(THighlightPopup, PanelSetsTheLayout)
     TRadioPanel *panel = board.AddPanel("ModePanel", QRect(20, 100, 241, 121), 58, {"Line one", "Line two"});
     panel->SetFinalAnchors(akLeft | akTop | akRight);
     int activations = 0;
-    QObject *activatedBy = nullptr;
-    panel->OnActivate = [&](QObject *sender) { ++activations; activatedBy = sender; };
+    QObject::connect(panel, &TRadioPanel::activated, [&] { ++activations; });
     TBoardHighlight *highlight = board.AddHighlight("Protocol/&Mode", htSettings, QRect(40, 30, 40, 30), panel);
     board.ShowAndPaint();
     highlight->MouseEnter(false);
@@ -153,7 +152,6 @@ TEST(THighlightPopup, PanelSetsTheLayout)
     EXPECT_EQ(TFormGeometry::OuterPos(popup), QPoint(20, 100));
     EXPECT_EVENTUALLY_EQ(QApplication::focusWidget(), panel);
     EXPECT_EQ(activations, 1);
-    EXPECT_EQ(activatedBy, popup);
 
     // Growing the popup keeps Next centred and the status bar along the bottom.
     popup->resize(301, 250);
@@ -278,8 +276,8 @@ TEST(THighlightPopup, HidingTheActivePopupClearsTheActiveState)
     THighlightFixture board;
     TRadioPanel *panel = board.AddPanel("EventPanel", QRect(20, 100, 194, 100));
     QStringList events;
-    panel->OnActivate = [&](QObject *) { events << "activate"; };
-    panel->OnDeactivate = [&](QObject *) { events << "deactivate"; };
+    QObject::connect(panel, &TRadioPanel::activated, [&] { events << "activate"; });
+    QObject::connect(panel, &TRadioPanel::deactivated, [&] { events << "deactivate"; });
     TBoardHighlight *highlight = board.AddHighlight("Active", htSettings, QRect(40, 30, 40, 30), panel);
     board.ShowAndPaint();
     highlight->MouseEnter(false);

@@ -27,7 +27,6 @@ TEST(TRadioPanel, NewPanelIsHiddenEmptyAndNoRadioGroup)
     EXPECT_EQ(panel.FinalAnchors(), akLeft | akTop);
     EXPECT_FALSE(panel.RadioEnabled);
     EXPECT_FALSE(panel.FInPopup);
-    EXPECT_FALSE(panel.OnRadioChange);
 }
 
 TEST(TRadioPanel, FinalAnchorsTakeEffectOnlyInThePopup)
@@ -74,7 +73,8 @@ protected:
         Derived = new TDerivedJumper(&Panel);
         Derived->SetClosed(true);
         new QLabel("COM1", &Panel);
-        Panel.OnRadioChange = [this](QObject *sender) { Reports.push_back(sender); };
+        QObject::connect(&Panel, &TRadioPanel::radioChanged, &Panel,
+                         [this](TTwoJumper *selected) { Reports.push_back(selected); });
     }
 
     void Close(const std::vector<bool> &closed)
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TSelectJumper, SetsTheJumpersWithoutAnEventAssigned)
 {
-    Panel.OnRadioChange = nullptr;
+    QObject::disconnect(&Panel, &TRadioPanel::radioChanged, nullptr, nullptr);
     Close({true, false, false});
     Panel.SelectJumper(Jumpers[2]);
     EXPECT_EQ(Closed(), (std::vector<bool>{false, false, true}));
@@ -151,7 +151,7 @@ TEST(TRadioPanel, SelectJumperOnAPanelWithoutTwoPinJumpersChangesNothing)
     auto *three = new TThreeJumper(&panel);
     three->SetJumperState(jsLeft);
     int reports = 0;
-    panel.OnRadioChange = [&](QObject *) { ++reports; };
+    QObject::connect(&panel, &TRadioPanel::radioChanged, [&] { ++reports; });
     TTwoJumper outsider;
     outsider.SetClosed(true);
     panel.SelectJumper(&outsider);

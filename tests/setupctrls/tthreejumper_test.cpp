@@ -177,10 +177,7 @@ TEST_P(TThreeJumperClicks, StepThroughTheStatesAndReportEach)
     auto *jumper = new TThreeJumper(&parent);
     jumper->SetAllowOpen(GetParam().AllowOpen);
     std::vector<TJumperState> seen;
-    jumper->OnClick = [&](QObject *sender) {
-        EXPECT_EQ(sender, jumper);
-        seen.push_back(jumper->JumperState());
-    };
+    QObject::connect(jumper, &TJumperFrame::clicked, [&] { seen.push_back(jumper->JumperState()); });
     parent.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
     for (size_t i = 0; i < GetParam().States.size(); ++i)
@@ -199,7 +196,7 @@ TEST(TThreeJumper, ClickIgnoresARadioPanelParent)
     TRadioPanel panel;
     panel.RadioEnabled = true;
     int radioChanges = 0;
-    panel.OnRadioChange = [&](QObject *) { ++radioChanges; };
+    QObject::connect(&panel, &TRadioPanel::radioChanged, [&] { ++radioChanges; });
     auto *jumper = new TThreeJumper(&panel);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));

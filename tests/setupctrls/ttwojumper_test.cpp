@@ -345,10 +345,10 @@ protected:
         Parent.resize(100, 60);
         Jumper = new TTwoJumper(&Parent);
         Jumper->move(10, 10);
-        Jumper->OnClick = [this](QObject *sender) {
-            Senders.push_back(sender);
+        QObject::connect(Jumper, &TJumperFrame::clicked, &Parent, [this] {
+            Senders.push_back(Jumper);
             SeenClosed.push_back(Jumper->Closed());
-        };
+        });
         Parent.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Parent));
     }
@@ -386,7 +386,7 @@ TEST(TTwoJumper, TogglesOnPanelsThatAreNoRadioGroup)
     TDerivedPanel derived;
     derived.RadioEnabled = true;
     int radioChanges = 0;
-    derived.OnRadioChange = [&](QObject *) { ++radioChanges; };
+    QObject::connect(&derived, &TRadioPanel::radioChanged, [&] { ++radioChanges; });
     for (TRadioPanel *panel : {&quiet, static_cast<TRadioPanel *>(&derived)}) {
         auto *jumper = new TTwoJumper(panel);
         auto *other = new TTwoJumper(panel);
@@ -412,18 +412,18 @@ protected:
         for (int i = 0; i < 3; ++i) {
             Jumpers[i] = new TTwoJumper(&Panel);
             Jumpers[i]->move(4 + 40 * i, 4);
-            Jumpers[i]->OnClick = [this, i](QObject *) {
+            QObject::connect(Jumpers[i], &TJumperFrame::clicked, &Panel, [this, i] {
                 Log.push_back("click " + std::to_string(i) + (Jumpers[i]->Closed() ? " closed" : " open"));
-            };
+            });
         }
         Three = new TThreeJumper(&Panel);
         Three->move(4, 40);
         Three->SetJumperState(jsLeft);
-        Panel.OnRadioChange = [this](QObject *sender) {
+        QObject::connect(&Panel, &TRadioPanel::radioChanged, &Panel, [this](TTwoJumper *selected) {
             for (int i = 0; i < 3; ++i)
-                if (sender == Jumpers[i])
+                if (selected == Jumpers[i])
                     Log.push_back("radio " + std::to_string(i));
-        };
+        });
         Panel.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
     }

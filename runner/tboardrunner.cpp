@@ -1,0 +1,89 @@
+#include "tboardrunner.h"
+
+#include "tapplication.h"
+#include "tboardformfile.h"
+#include "tboardloader.h"
+#include "tformloading.h"
+#include "tscreen.h"
+#include "tsetupsupporter.h"
+#include "tstandardmenus.h"
+#include "tsupportercomponent.h"
+
+#include <QBuffer>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <stdexcept>
+
+TBoardRunner::TBoardRunner(const QString &formPath)
+{
+    Load(formPath);
+    if (TApplication *application = TApplication::Instance())
+        application->SetMainForm(FWindow.get());
+    TFormLoading::Finish(FWindow.get());
+    BuildSupporter();
+    if (auto *mainWindow = qobject_cast<QMainWindow *>(FWindow.get()))
+        TStandardMenus::Add(*mainWindow, FSupporter);
+    FWindow->installEventFilter(this);
+}
+
+TBoardRunner::~TBoardRunner()
+{
+    // The window is deleted with the runner's members, when the runner is
+    // no longer whole: its last events must not reach the runner's filter.
+    FWindow->removeEventFilter(this);
+}
+
+TSetupSupporter *TBoardRunner::Supporter() const
+{
+    return FSupporter;
+}
+
+void TBoardRunner::Load(const QString &formPath)
+{
+    TBoardLoader loader;
+    const TBoardFormFile form(formPath, loader);
+    FWarnings = form.Warnings();
+    QByteArray contents = form.Contents();
+    QBuffer buffer(&contents);
+    buffer.open(QIODevice::ReadOnly);
+    // Qt's own pictures and icons in the form are found beside it, too.
+    loader.setWorkingDirectory(QFileInfo(formPath).absoluteDir());
+    FWindow.reset(loader.load(&buffer));
+    if (!FWindow)
+        throw std::runtime_error((formPath + QStringLiteral(": ") + loader.errorString()).toStdString());
+}
+
+void TBoardRunner::BuildSupporter()
+{
+    const auto *component = FWindow->findChild<TSupporterComponent *>();
+    FSupporter = component ? component->Supporter() : nullptr;
+    TApplication *application = TApplication::Instance();
+    if (!FSupporter || !application)
+        return;
+    // The supporter unhooks itself at the first idle moment; a window
+    // closed before then takes its supporter along, and the hook with it.
+    application->SetOnIdle([supporter = FSupporter](TApplication *sender, bool &done) {
+        if (supporter)
+            supporter->ApplicationIdle(sender, done);
+        else
+            sender->SetOnIdle({});
+    });
+}
+
+void TBoardRunner::Show()
+{
+    // Windows built in code (popups, the supporter's windows) take the
+    // default font: make it the one the panels were laid out in.
+    QApplication::setFont(FWindow->font());
+    const QSize screen = TScreen::Size();
+    FWindow->move((screen.width() - FWindow->width()) / 2, (screen.height() - FWindow->height()) / 2);
+    FWindow->showMaximized();
+}
+
+bool TBoardRunner::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FWindow.get() && event->type() == QEvent::Close)
+        QCoreApplication::quit();
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,59 @@
+#include "tsupportercomponent.h"
+
+#include "tdesignmode.h"
+#include "tsetupsupporter.h"
+
+#include <QMetaProperty>
+#include <QPainter>
+
+namespace {
+
+// Copies every setting that both objects publish under one name.
+void CopySettings(const QObject &from, QObject &to)
+{
+    const QMetaObject *meta = from.metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (to.metaObject()->indexOfProperty(property.name()) >= 0)
+            to.setProperty(property.name(), property.read(&from));
+    }
+}
+
+} // namespace
+
+TSupporterComponent::TSupporterComponent(QWidget *parent)
+    : QWidget(parent)
+{
+    const TSetupSupporter defaults;
+    CopySettings(defaults, *this);
+    resize(DesignSide, DesignSide);
+    // Shown only where a form designer shows it for editing.
+    hide();
+}
+
+void TSupporterComponent::Loaded()
+{
+    if (FSupporter || TDesignMode::IsDesigning(this))
+        return;
+    FSupporter = new TSetupSupporter(this);
+    FSupporter->setObjectName(objectName());
+    CopySettings(*this, *FSupporter);
+}
+
+// A framed box with a question mark, the sign of the help it brings.
+void TSupporterComponent::paintEvent(QPaintEvent *)
+{
+    if (!TDesignMode::IsDesigning(this))
+        return;
+    QPainter painter(this);
+    const QRect box = rect().adjusted(0, 0, -1, -1);
+    painter.fillRect(box, QColor(0xFF, 0xF4, 0xC0));
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    painter.drawRect(box);
+    painter.drawRect(box.adjusted(2, 2, -2, -2));
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(qMax(8, height() * 2 / 3));
+    painter.setFont(font);
+    painter.drawText(box, Qt::AlignCenter, QStringLiteral("?"));
+}
