@@ -59,7 +59,7 @@ e2e_start_speech_dispatcher() {
 # Prints every utterance of the log, one per line, without the quotes and
 # the voice that Orca logs after them.
 e2e_orca_spoken() {
-  sed -nE "s/^.* - SPEECH OUTPUT: '(.*)'( voice=[a-z]+)? ?(\{.*\})?\$/\1/p" "$E2E_ORCA_LOG"
+  sed -nE "s/^.* - SPEECH OUTPUT: '(.*)'( voice=[a-z]+)? ?(\{.*\}|\[.*\])?\$/\1/p" "$E2E_ORCA_LOG"
 }
 
 # Remembers how much Orca has said so far; e2e_orca_await and

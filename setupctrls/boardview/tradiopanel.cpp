@@ -1,4 +1,5 @@
 #include "tradiopanel.h"
+#include "tlistaccessible.h"
 #include "tpanellabelaccessible.h"
 #include "tradiopanelaccessible.h"
 #include "ttwojumper.h"
@@ -10,7 +11,8 @@ TRadioPanel::TRadioPanel(QWidget *parent)
     : QWidget(parent)
 {
     static const bool accessible = (QAccessible::installFactory(&TRadioPanelAccessible::Create),
-                                    QAccessible::installFactory(&TPanelLabelAccessible::Create), true);
+                                    QAccessible::installFactory(&TPanelLabelAccessible::Create),
+                                    QAccessible::installFactory(&TListAccessible::Create), true);
     Q_UNUSED(accessible);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
