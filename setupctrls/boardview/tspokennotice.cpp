@@ -1,23 +1,13 @@
 #include "tspokennotice.h"
 
+#include "tspokennoticeaccessible.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
-
-namespace {
-
-QAccessibleInterface *AccessibleNotice(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TSpokenNotice"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
-    return nullptr;
-}
-
-} // namespace
 
 TSpokenNotice::TSpokenNotice(QWidget *window)
     : QWidget(window)
 {
-    static const bool accessible = (QAccessible::installFactory(&AccessibleNotice), true);
+    static const bool accessible = (QAccessible::installFactory(&TSpokenNoticeAccessible::Create), true);
     Q_UNUSED(accessible);
     setObjectName(QStringLiteral("SpokenNotice"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
