@@ -145,5 +145,11 @@ done
 xdotool key Escape
 e2e_poll 10 e2e_window_gone "Protocol/Mode" || e2e_fail "Esc did not close Protocol/Mode"
 
+e2e_log "Technical Support reads its contact text as it opens"
+e2e_orca_mark
+e2e_menu_keys alt+h t
+e2e_orca_await '^Technical Support dialog.*ways to get technical support'
+e2e_orca_keys '^Setup frame' Escape
+
 e2e_exit_program
 echo "PASS screenreader"

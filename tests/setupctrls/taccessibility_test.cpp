@@ -594,6 +594,55 @@ TEST(TRadioPanelAccessibility, NamedByItsPopupAndDescribedByItsLines)
     EXPECT_EQ(NameOf(panel), "Own name");
 }
 
+// -------------------------------------------------------------- the lists
+
+// A list on an option panel reads its entry as its text, selected as a
+// whole, which a screen reader takes for the list's value.
+TEST(TListAccessibility, EntryIsTheListsSelectedText)
+{
+    TRadioPanel panel;
+    auto *list = new QComboBox(&panel);
+    list->addItems({"RS-232 (factory default)", "RS-422"});
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
+    EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, -1), "RS-232 (factory default)");
+    EXPECT_EQ(accessible->text(QAccessible::Value), "RS-232 (factory default)");
+    int start = -1, end = -1;
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 24));
+    list->setCurrentIndex(1);
+    EXPECT_EQ(text->text(0, text->characterCount()), "RS-422");
+    EXPECT_EQ(accessible->child(0)->object(), list->view());
+
+    QComboBox elsewhere; // not on an option panel: Qt's own interface
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&elsewhere)->textInterface(), nullptr);
+}
+
+// While another control of its popup has the focus (the jumper that
+// switched the mode) a new entry of the list is also noticed, standing on
+// its own under the application; while the list has it, its own text
+// tells. (What a screen reader makes of both, the Orca case hears.)
+TEST_F(TPopupKeyboard, NewEntryAwayFromTheListIsNoticed)
+{
+    QAccessible::queryAccessibleInterface(List); // as a screen reader asks
+    ASSERT_TRUE(TabTo(List));
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Popup->findChild<QWidget *>("SpokenNotice"), nullptr);
+
+    ASSERT_TRUE(TabTo(First));
+    List->setCurrentIndex(0);
+    auto *notice = Popup->findChild<QWidget *>("SpokenNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(notice);
+    EXPECT_EQ(accessible->role(), QAccessible::Notification);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "One selected");
+    EXPECT_EQ(accessible->parent()->object(), qApp);
+}
+
 using TRelations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
 
 QStringList RelatedNames(QObject *object, QAccessible::Relation relation)
