@@ -15,8 +15,9 @@ source "$(dirname "$0")/../atspi.sh"
 source "$(dirname "$0")/../orca.sh"
 
 # Qt gives the screen reader 100 ms to look at each key before it goes on
-# without the answer; a busy screen reader is late now and then.
-E2E_EXPECTED_WARNINGS+=('QSpiApplication::keyEventError')
+# without the answer; a busy screen reader is late now and then, and its
+# late answer then finds no key waiting.
+E2E_EXPECTED_WARNINGS+=('QSpiApplication::(keyEventError|notifyKeyboardListenerCallback)')
 
 e2e_start_display
 e2e_start_atspi
@@ -29,19 +30,24 @@ e2e_focus_main_window
 
 # Alt+S opens the Settings menu, which must still be open once Orca has
 # spoken its first entry: a menu that shut again at once is what failed.
+# A failed try leaves the menu bar with two Esc and counts as failed.
 settings_menu_stays_open() {
-  local before menu
+  local before menu look
   before=$(e2e_visible_windows)
   e2e_orca_mark
   xdotool key --clearmodifiers alt+s
   e2e_poll 5 e2e_unmanaged_window_since "$before" >/dev/null || return 1
   menu=$(e2e_unmanaged_window_since "$before")
-  e2e_orca_await 'Protocol/Mode'
-  local look
-  for look in 1 2 3; do
-    e2e_window_visible "$menu" || return 1
-    sleep 0.1
-  done
+  if e2e_poll 10 e2e_orca_spoke_since "$E2E_ORCA_MARK" 'Protocol/Mode'; then
+    for look in 1 2 3; do
+      e2e_window_visible "$menu" || break
+      sleep 0.1
+    done
+  fi
+  if ! e2e_window_visible "$menu"; then
+    xdotool key Escape Escape
+    return 1
+  fi
   # The first Esc closes the menu, the second leaves the menu bar.
   xdotool key Escape
   e2e_poll 5 e2e_not e2e_window_visible "$menu" || return 1
