@@ -33,7 +33,7 @@ bool THighlightKeys::eventFilter(QObject *, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool opens = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return
             || key->key() == Qt::Key_Enter;
-        if (!opens || key->modifiers() != Qt::NoModifier)
+        if (!opens || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
         TFocusCues::Show();
         // Not a menu entry as the sender: the popup opens and is pinned

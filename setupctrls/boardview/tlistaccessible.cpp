@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <algorithm>
 #include <typeinfo>
 
 TListAccessible::TListAccessible(QComboBox *list)
