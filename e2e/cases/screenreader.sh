@@ -94,11 +94,15 @@ e2e_orca_keys 'I/O Voltage panel' Return
 e2e_orca_await '^Set the I/O voltage'
 e2e_orca_keys '^I/O voltage combo box' Tab
 e2e_orca_await '^No PC/104\+ Boards Installed'
-e2e_orca_keys '^I/O voltage jumper, open push button' Tab
+e2e_log "an entry picked from the opened list is heard when the list closes"
+e2e_orca_keys 'List with 3 items' space
+e2e_orca_keys '^PC/104\+ Boards Using 5V' Down
+e2e_orca_keys '^PC/104\+ Boards Using 5V\.?$' Return
+e2e_orca_keys '^I/O voltage jumper, VI/O to 5V, lower two pins push button' Tab
 e2e_orca_not_said '^(3\.3V|VI/O|5V)'
-e2e_orca_keys '^(notification )?PC/104\+ Boards Using 5V selected' space
 e2e_orca_keys '^(notification )?PC/104\+ Boards Using 3\.3V selected' space
-e2e_orca_keys '^I/O voltage jumper, VI/O to 3\.3V, upper two pins' shift+Tab Tab
+e2e_orca_keys '^(notification )?No PC/104\+ Boards Installed selected' space
+e2e_orca_keys '^I/O voltage jumper, open push button' shift+Tab Tab
 xdotool key Escape
 e2e_poll 10 e2e_window_gone "I/O Voltage" || e2e_fail "Esc did not close I/O Voltage"
 
