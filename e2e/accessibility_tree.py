@@ -145,35 +145,40 @@ def check_list(checks, panel, label, entry):
 
 
 def check_mode_jumpers(checks, panel):
+    """Each jumper is heard by its own name and state; the heading over it
+    follows as its description, and no label stands in for its name."""
     jumpers = [n for n in panel.children if n.role == "check box" and "jumper" in n.name]
-    names = [n.name.split(":")[0] for n in jumpers]
+    names = [n.name.split(",")[0] for n in jumpers]
     checks.equal("order of the mode jumpers", names, [name for name, _ in MODE_JUMPERS])
     for node, (name, fitted) in zip(jumpers, MODE_JUMPERS):
-        checks.equal(f"'{name}' name", node.name, f"{name}: {'closed' if fitted else 'open'}")
+        checks.equal(f"'{name}' name", node.name, f"{name}, {'fitted' if fitted else 'open'}")
         checks.equal(f"'{name}' checked", pyatspi.STATE_CHECKED in node.states, fitted)
         # The termination jumper only applies to the RS-485 modes.
         checks.equal(f"'{name}' sensitive", pyatspi.STATE_SENSITIVE in node.states,
                      name != "Termination jumper")
+        checks.equal(f"'{name}' labelled by", node.labelled_by, [])
     for heading, named in MODE_HEADINGS.items():
         label = panel.find("label", heading)
         checks.true(f"no heading '{heading}' on the mode panel", label is not None)
         if label:
-            checks.equal(f"'{heading}' labels", sorted(n.split(":")[0] for n in label.label_for),
-                         sorted(named))
+            checks.equal(f"'{heading}' labels", label.label_for, [])
         for jumper in jumpers:
-            if jumper.name.split(":")[0] in named:
-                checks.equal(f"'{jumper.name}' labelled by", jumper.labelled_by, [heading])
+            if jumper.name.split(",")[0] in named:
+                checks.equal(f"'{jumper.name}' description", jumper.description, heading)
 
 
 def check_voltage_jumper(checks, panel):
-    jumper = panel.find("push button", "VI/O jumper: open")
-    checks.true("no 'VI/O jumper: open' on the voltage panel", jumper is not None)
+    """The jumper whose warning says boards can be damaged is introduced by
+    its own name, never by one of its pin labels."""
+    name = "I/O voltage jumper, open"
+    jumper = panel.find("push button", name)
+    checks.true(f"no '{name}' on the voltage panel", jumper is not None)
     if jumper:
-        checks.equal("'VI/O jumper' labelled by", jumper.labelled_by, ["3.3V", "VI/O", "5V"])
+        checks.equal("the voltage jumper labelled by", jumper.labelled_by, [])
         # Reading order: the header, then the names of its pins top down.
         siblings = [n.name for n in jumper.parent.children]
         at = siblings.index(jumper.name)
-        checks.equal("after the VI/O jumper", siblings[at + 1:at + 4], ["3.3V", "VI/O", "5V"])
+        checks.equal("after the voltage jumper", siblings[at + 1:at + 4], ["3.3V", "VI/O", "5V"])
 
 
 def popups():

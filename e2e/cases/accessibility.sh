@@ -2,8 +2,8 @@
 # What a screen reader reads from the real accessibility bus once both
 # settings popups are open: each popup a dialog named by its title with the
 # focus on its panel, the lists labelled by what they choose with their
-# current entries, the jumpers in the order they stand, with their states
-# and the headings that name them.
+# current entries, the jumpers in the order they stand, named by
+# themselves with their states and described by the headings over them.
 set -euo pipefail
 source "$(dirname "$0")/../atspi.sh"
 e2e_atspi_session "$@"

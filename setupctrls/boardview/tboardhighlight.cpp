@@ -7,6 +7,7 @@
 #include "tdesignmode.h"
 #include "tformgeometry.h"
 #include "thighlightbackdrop.h"
+#include "thighlightkeys.h"
 #include "thighlightmenus.h"
 #include "thighlighttitles.h"
 #include "thoverpopupescape.h"
@@ -60,6 +61,7 @@ TBoardHighlight::TBoardHighlight(QWidget *parent)
     SetHighlightType(htSettings);
     TPointerMotion::Watch();
     setMouseTracking(true); // to see the pointer move after an enter held back
+    THighlightKeys::Attach(this);
 }
 
 TBoardHighlight::~TBoardHighlight()
@@ -311,9 +313,14 @@ void TBoardHighlight::PopupClose()
 void TBoardHighlight::ShowPopup()
 {
     if (FPopup) {
-        if (!FPopup->isVisible())
+        const bool reopening = !FPopup->isVisible();
+        if (reopening)
             FPinned = false;
         FPopup->ShowAndActivate();
+        // Every opening starts where the first did, so that a screen
+        // reader says again which popup this is and what it sets.
+        if (reopening)
+            FocusPopupControl();
         return;
     }
     if (FormServesTitle())
@@ -532,6 +539,7 @@ void TBoardHighlight::AddToMenu()
     if (FTitle.isEmpty())
         return;
     FMenuEntry = MakeMenuEntry(THighlightMenus::Owner(FBoardMenu), typeMenu);
+    THighlightKeys::OrderByMenu(parentWidget());
 }
 
 QAction *TBoardHighlight::MakeMenuEntry(QObject *owner, QMenu *typeMenu)

@@ -59,12 +59,12 @@ void TJumperAccessible::doAction(const QString &actionName)
         QAccessibleWidget::doAction(actionName);
 }
 
-QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-TJumperAccessible::relations(QAccessible::Relation match) const
+QString TJumperAccessible::text(QAccessible::Text t) const
 {
-    auto related = QAccessibleWidget::relations(match);
-    if (match & QAccessible::Label)
-        for (QLabel *label : TPanelLabels::LabelsOf(widget()))
-            related.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
-    return related;
+    if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty())
+        return QAccessibleWidget::text(t);
+    QStringList headings;
+    for (const QLabel *label : TPanelLabels::HeadingsOf(widget()))
+        headings << label->text();
+    return headings.join(QLatin1Char(' '));
 }

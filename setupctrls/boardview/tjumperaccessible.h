@@ -6,8 +6,10 @@ class TJumperFrame;
 
 // What assistive technology is told about a jumper drawing: a two-pin
 // jumper is a check box, checked while the jumper is fitted; a three-pin
-// jumper is a button that steps the jumper on. Both can be pressed, and
-// both are labelled by the labels that stand over or beside them.
+// jumper is a button that steps the jumper on. Both can be pressed. The
+// name is the jumper's own, with its state; the heading over a jumper is
+// its description, so that a screen reader says which jumper it is before
+// which group it belongs to, and a pin name never stands in for it.
 class TJumperAccessible : public QAccessibleWidget {
 public:
     explicit TJumperAccessible(TJumperFrame *jumper);
@@ -18,8 +20,7 @@ public:
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override;
+    QString text(QAccessible::Text t) const override;
 
 private:
     TJumperFrame *Jumper() const;

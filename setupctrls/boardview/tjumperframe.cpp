@@ -40,7 +40,7 @@ void TJumperFrame::SetCaption(const QString &value)
 
 void TJumperFrame::UpdateAccessibleName()
 {
-    setAccessibleName(Caption() + QStringLiteral(": ") + StateText());
+    setAccessibleName(Caption() + QStringLiteral(", ") + StateText());
 }
 
 void TJumperFrame::Activate()
@@ -337,8 +337,6 @@ void TJumperFrame::keyPressEvent(QKeyEvent *event)
     ShowFocusRing();
     switch (event->key()) {
     case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
         if (!event->isAutoRepeat())
             Activate();
         event->accept();

@@ -16,9 +16,11 @@ class TRadioPanel;
 // images live as long as the control and are only reallocated when the size
 // changes.
 //
-// A jumper takes focus with Tab; Space or Enter then acts as a click, and a
-// dotted ring shows where the keys go. Its accessible name is its caption (the object name until one is set) with
-// the state it shows, and follows every change of either.
+// A jumper takes focus with Tab; Space then acts as a click, as on a check
+// box (Return belongs to the window and must never change a setting), and a
+// dotted ring shows where the keys go. Its accessible name is its caption
+// (the object name until one is set) with the state it shows, and follows
+// every change of either.
 //
 // Forms set the published properties through the Qt-style setters (set
 // followed by the property's name), which is what uic generates.
@@ -64,7 +66,7 @@ public:
     // The name the user knows the jumper by, e.g. "RS-232 jumper A".
     QString Caption() const;
     void SetCaption(const QString &value);
-    // What the drawing shows, in words: "closed", "pins 1 and 2", ...
+    // What the drawing shows, in words: "fitted", "pins 1 and 2", ...
     virtual QString StateText() const = 0;
     // A click without the pointer, from the keyboard or assistive
     // technology; a disabled jumper ignores it as it ignores the mouse.

@@ -1,6 +1,5 @@
 #include "tpanellabelaccessible.h"
 
-#include "tpanellabels.h"
 #include "tradiopanel.h"
 
 #include <QLabel>
@@ -44,7 +43,5 @@ TPanelLabelAccessible::relations(QAccessible::Relation match) const
         return related;
     if (QWidget *buddy = Label()->buddy())
         related.append({QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled});
-    for (QWidget *jumper : TPanelLabels::LabelledBy(Label()))
-        related.append({QAccessible::queryAccessibleInterface(jumper), QAccessible::Labelled});
     return related;
 }

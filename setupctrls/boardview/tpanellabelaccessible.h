@@ -5,8 +5,7 @@
 class QLabel;
 
 // What assistive technology is told about a label on an option panel:
-// static text, read as it shows, and the label of its buddy and of the
-// jumpers it stands over or beside.
+// static text, read as it shows, and the label of its buddy.
 class TPanelLabelAccessible : public QAccessibleWidget {
 public:
     explicit TPanelLabelAccessible(QLabel *label);

@@ -5,20 +5,16 @@
 class QLabel;
 class QWidget;
 
-// Which label of an option panel names which jumper drawing. A label names
-// the jumpers that stand right under it (a heading over a row of jumpers)
-// and the jumper whose right edge it sits next to (the names of a header's
-// pins). Lists and check boxes carry their own names. Only labels and
-// jumpers lying directly on an option panel take part.
+// Which label of an option panel heads which jumper drawing: a heading over
+// a row of jumpers names the group they belong to. Labels beside a jumper
+// (the names of a header's pins) head nothing: read before the jumper they
+// would pass for its name. Only labels and jumpers lying directly on an
+// option panel take part.
 class TPanelLabels {
 public:
-    // The labels naming the jumper `control`, in the panel's child order.
-    static QList<QLabel *> LabelsOf(const QWidget *control);
-    // The jumpers that `label` names, in the panel's child order.
-    static QList<QWidget *> LabelledBy(const QLabel *label);
+    // The headings over the jumper `control`, in the panel's child order.
+    static QList<QLabel *> HeadingsOf(const QWidget *control);
 
 private:
-    static bool Labels(const QLabel *label, const QWidget *control);
     static bool StandsOver(const QLabel *label, const QWidget *control);
-    static bool StandsBeside(const QLabel *label, const QWidget *control);
 };

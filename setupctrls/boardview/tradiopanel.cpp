@@ -1,6 +1,7 @@
 #include "tradiopanel.h"
 #include "tcomponentreferences.h"
 #include "tdesignmode.h"
+#include "tlistaccessible.h"
 #include "tlistjumperlink.h"
 #include "tpanellabelaccessible.h"
 #include "tradiopanelaccessible.h"
@@ -14,7 +15,8 @@ TRadioPanel::TRadioPanel(QWidget *parent)
     : QWidget(parent)
 {
     static const bool accessible = (QAccessible::installFactory(&TRadioPanelAccessible::Create),
-                                    QAccessible::installFactory(&TPanelLabelAccessible::Create), true);
+                                    QAccessible::installFactory(&TPanelLabelAccessible::Create),
+                                    QAccessible::installFactory(&TListAccessible::Create), true);
     Q_UNUSED(accessible);
     setAutoFillBackground(true);
     QPalette palette = this->palette();

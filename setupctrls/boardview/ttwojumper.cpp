@@ -26,7 +26,7 @@ void TTwoJumper::SetClosed(bool value)
 
 QString TTwoJumper::StateText() const
 {
-    return FClosed ? QStringLiteral("closed") : QStringLiteral("open");
+    return FClosed ? QStringLiteral("fitted") : QStringLiteral("open");
 }
 
 // In radio mode the panel closes this jumper and opens the others itself,

@@ -18,7 +18,7 @@ public:
     bool Closed() const { return FClosed; }
     void SetClosed(bool value);
     void setClosed(bool value) { SetClosed(value); }
-    // "closed" or "open".
+    // "fitted" or "open", as a technician says of a jumper.
     QString StateText() const override;
     const QString &ClosedFor() const { return FClosedFor; }
     void setClosedFor(const QString &value) { FClosedFor = value; }

@@ -1,5 +1,6 @@
 #include "tapplication.h"
 
+#include "taltreplayguard.h"
 #include "tmessagebox.h"
 
 #include <QAbstractEventDispatcher>
@@ -16,6 +17,7 @@ TApplication::TApplication(int &argc, char **argv)
     // pending; posting the idle call puts it behind what is already queued.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
             this, &TApplication::QueueIdleIfDue);
+    TAltReplayGuard::Install();
 }
 
 TApplication *TApplication::Instance()

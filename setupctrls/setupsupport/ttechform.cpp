@@ -38,4 +38,7 @@ void TTechForm::SetSupportText(const QString &text)
 {
     // The memo holds lines; a CR LF pair ends one.
     TechMemo->setPlainText(QString(text).replace("\r\n", "\n"));
+    // The focus opens on Close: a screen reader reads the text with the
+    // window's title only as the window's description, in one piece.
+    setAccessibleDescription(TechMemo->toPlainText().simplified());
 }

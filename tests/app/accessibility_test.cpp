@@ -99,19 +99,19 @@ TEST_P(BoardJumperNames, ReadOutAsTheBoardNamesThem)
 
 INSTANTIATE_TEST_SUITE_P(
     FactoryDefault, BoardJumperNames,
-    testing::Values(TNameRow{"RS232JumperA", "RS-232 jumper A: closed"},
-                    TNameRow{"RS232JumperB", "RS-232 jumper B: closed"},
-                    TNameRow{"RS232JumperC", "RS-232 jumper C: closed"},
-                    TNameRow{"RS422JumperA", "RS-422 jumper A: open"},
-                    TNameRow{"RS422JumperB", "RS-422 jumper B: open"},
-                    TNameRow{"TwoWireJumperA", "Two-wire jumper A: open"},
-                    TNameRow{"TwoWireJumperB", "Two-wire jumper B: open"},
-                    TNameRow{"TermJumper", "Termination jumper: open"},
-                    TNameRow{"RS485JumperA", "RS-485 jumper A: open"},
-                    TNameRow{"RS485JumperB", "RS-485 jumper B: open"},
-                    TNameRow{"RS485JumperC", "RS-485 jumper C: open"},
-                    TNameRow{"RS485JumperD", "RS-485 jumper D: open"},
-                    TNameRow{"VIOJumper", "VI/O jumper: open"}));
+    testing::Values(TNameRow{"RS232JumperA", "RS-232 jumper A, fitted"},
+                    TNameRow{"RS232JumperB", "RS-232 jumper B, fitted"},
+                    TNameRow{"RS232JumperC", "RS-232 jumper C, fitted"},
+                    TNameRow{"RS422JumperA", "RS-422 jumper A, open"},
+                    TNameRow{"RS422JumperB", "RS-422 jumper B, open"},
+                    TNameRow{"TwoWireJumperA", "Two-wire jumper A, open"},
+                    TNameRow{"TwoWireJumperB", "Two-wire jumper B, open"},
+                    TNameRow{"TermJumper", "Termination jumper, open"},
+                    TNameRow{"RS485JumperA", "RS-485 jumper A, open"},
+                    TNameRow{"RS485JumperB", "RS-485 jumper B, open"},
+                    TNameRow{"RS485JumperC", "RS-485 jumper C, open"},
+                    TNameRow{"RS485JumperD", "RS-485 jumper D, open"},
+                    TNameRow{"VIOJumper", "I/O voltage jumper, open"}));
 
 TEST_F(KeyboardUser, CirclesReadOutTitleAndKind)
 {
@@ -131,8 +131,8 @@ TEST_F(KeyboardUser, SpaceOnAJumperSelectsItsMode)
     ASSERT_TRUE(TabTo(Form.RS422JumperA));
     Press(Qt::Key_Space);
     EXPECT_EQ(Form.ModeCombo->currentIndex(), 1);
-    EXPECT_EQ(NameOf(Form.RS422JumperB), "RS-422 jumper B: closed");
-    EXPECT_EQ(NameOf(Form.RS232JumperA), "RS-232 jumper A: open");
+    EXPECT_EQ(NameOf(Form.RS422JumperB), "RS-422 jumper B, fitted");
+    EXPECT_EQ(NameOf(Form.RS232JumperA), "RS-232 jumper A, open");
 
     // RS-485 brings the termination jumper and check box into the round.
     ASSERT_TRUE(TabTo(Form.RS485JumperA));
@@ -141,11 +141,11 @@ TEST_F(KeyboardUser, SpaceOnAJumperSelectsItsMode)
     ASSERT_TRUE(TabTo(Form.TermCheck));
     Press(Qt::Key_Space);
     EXPECT_FALSE(Form.TermCheck->isChecked());
-    EXPECT_EQ(NameOf(Form.TermJumper), "Termination jumper: open");
+    EXPECT_EQ(NameOf(Form.TermJumper), "Termination jumper, open");
     ASSERT_TRUE(TabTo(Form.TermJumper));
-    Press(Qt::Key_Return);
+    Press(Qt::Key_Space);
     EXPECT_TRUE(Form.TermCheck->isChecked());
-    EXPECT_EQ(NameOf(Form.TermJumper), "Termination jumper: closed");
+    EXPECT_EQ(NameOf(Form.TermJumper), "Termination jumper, fitted");
 }
 
 TEST_F(KeyboardUser, ArrowKeysInTheListRedrawTheJumpers)
@@ -155,7 +155,7 @@ TEST_F(KeyboardUser, ArrowKeysInTheListRedrawTheJumpers)
     Press(Qt::Key_Down);
     EXPECT_EQ(Form.ModeCombo->currentIndex(), 1);
     EXPECT_TRUE(Form.RS422JumperA->Closed());
-    EXPECT_EQ(NameOf(Form.RS232JumperC), "RS-232 jumper C: open");
+    EXPECT_EQ(NameOf(Form.RS232JumperC), "RS-232 jumper C, open");
 }
 
 TEST_F(KeyboardUser, VoltageJumperStepsWithSpaceAndTheListFollows)
@@ -164,10 +164,40 @@ TEST_F(KeyboardUser, VoltageJumperStepsWithSpaceAndTheListFollows)
     ASSERT_TRUE(TabTo(Form.VIOJumper));
     Press(Qt::Key_Space);
     EXPECT_EQ(Form.VIOCombo->currentIndex(), 1);
-    EXPECT_EQ(NameOf(Form.VIOJumper), "VI/O jumper: VI/O to 5V");
+    EXPECT_EQ(NameOf(Form.VIOJumper), "I/O voltage jumper, VI/O to 5V, lower two pins");
     Press(Qt::Key_Space);
     EXPECT_EQ(Form.VIOCombo->currentIndex(), 2);
-    EXPECT_EQ(NameOf(Form.VIOJumper), "VI/O jumper: VI/O to 3.3V");
+    EXPECT_EQ(NameOf(Form.VIOJumper), "I/O voltage jumper, VI/O to 3.3V, upper two pins");
+}
+
+// In both settings popups the list comes first after the panel, then the
+// jumpers, so that the choice is heard before the drawings.
+TEST_F(KeyboardUser, ListComesBeforeTheJumperInBothPopups)
+{
+    OpenPopupOf(Form.findChild<TBoardHighlight *>("VIOHighlight"));
+    ASSERT_EQ(QApplication::focusWidget(), Form.VIOCombo->parentWidget());
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form.VIOCombo);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form.VIOJumper);
+
+    OpenModePopup();
+    ASSERT_EQ(QApplication::focusWidget(), Form.ModeCombo->parentWidget());
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form.ModeCombo);
+}
+
+// A popup opened again starts on its panel, which says where the user is,
+// not on the control the keyboard last left in it.
+TEST_F(KeyboardUser, ReopenedPopupStartsOnItsPanel)
+{
+    OpenModePopup();
+    ASSERT_TRUE(TabTo(Form.RS422JumperB));
+    Press(Qt::Key_Escape);
+    ASSERT_FALSE(Popup->isVisible());
+    Form.ModeHighlight->MenuItemClick(Form.ModeHighlight);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Popup; }));
+    EXPECT_EQ(QApplication::focusWidget(), Form.ModeCombo->parentWidget());
 }
 
 TEST_F(KeyboardUser, DoneClosesThePopupFromTheKeyboard)
@@ -194,13 +224,18 @@ TEST_F(KeyboardUser, ModePanelReadsInTheOrderOnScreen)
                                   "RS485JumperC", "RS485JumperD", "TermCheck", "ModeCombo"}));
 }
 
-TEST_F(KeyboardUser, HeadingsAndPinNamesLabelTheirJumpers)
+// A jumper is read by its own name first; the heading over it follows as
+// its description, and the voltage jumper's pin names stay out of it.
+TEST_F(KeyboardUser, HeadingsDescribeTheirJumpersAndNoLabelNamesThem)
 {
-    EXPECT_EQ(LabelsOf(Form.RS232JumperC), QStringList({"232"}));
-    EXPECT_EQ(LabelsOf(Form.RS422JumperA), QStringList({"422"}));
-    EXPECT_EQ(LabelsOf(Form.TermJumper), QStringList({"485"}));
-    EXPECT_EQ(LabelsOf(Form.RS485JumperD), QStringList({"485"}));
-    EXPECT_EQ(LabelsOf(Form.VIOJumper), QStringList({"3.3V", "VI/O", "5V"}));
+    for (const auto &[jumper, heading] : {std::pair<QWidget *, const char *>{Form.RS232JumperC, "232"},
+                                          {Form.RS422JumperA, "422"},
+                                          {Form.TermJumper, "485"},
+                                          {Form.RS485JumperD, "485"},
+                                          {Form.VIOJumper, ""}}) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(jumper)->text(QAccessible::Description), heading);
+        EXPECT_EQ(LabelsOf(jumper), QStringList()) << NameOf(jumper);
+    }
 }
 
 struct TListRow {

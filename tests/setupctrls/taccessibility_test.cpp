@@ -46,18 +46,18 @@ TEST(TJumperAccessibility, TwoPinJumperIsACheckBoxNamedWithItsState)
     TTwoJumper jumper;
     jumper.setObjectName("RS232JumperA");
     EXPECT_EQ(RoleOf(&jumper), QAccessible::CheckBox);
-    EXPECT_EQ(NameOf(&jumper), "RS232JumperA: open");
+    EXPECT_EQ(NameOf(&jumper), "RS232JumperA, open");
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(&jumper)->state().checkable);
     EXPECT_FALSE(CheckedOf(&jumper));
 
     jumper.SetClosed(true);
-    EXPECT_EQ(NameOf(&jumper), "RS232JumperA: closed");
+    EXPECT_EQ(NameOf(&jumper), "RS232JumperA, fitted");
     EXPECT_TRUE(CheckedOf(&jumper));
 
     jumper.SetCaption("RS-232 jumper A");
-    EXPECT_EQ(NameOf(&jumper), "RS-232 jumper A: closed");
+    EXPECT_EQ(NameOf(&jumper), "RS-232 jumper A, fitted");
     jumper.setObjectName("Renamed"); // a caption outranks the object name
-    EXPECT_EQ(NameOf(&jumper), "RS-232 jumper A: closed");
+    EXPECT_EQ(NameOf(&jumper), "RS-232 jumper A, fitted");
 }
 
 struct TThreePinRow {
@@ -83,9 +83,9 @@ TEST_P(TThreePinNames, NameSaysWhichPinsAreBridged)
 
 INSTANTIATE_TEST_SUITE_P(
     States, TThreePinNames,
-    testing::Values(TThreePinRow{jsOpen, "VI/O jumper: open", "VI/O jumper: open"},
-                    TThreePinRow{jsLeft, "VI/O jumper: pins 1 and 2", "VI/O jumper: VI/O to 5V"},
-                    TThreePinRow{jsRight, "VI/O jumper: pins 2 and 3", "VI/O jumper: VI/O to 3.3V"}));
+    testing::Values(TThreePinRow{jsOpen, "VI/O jumper, open", "VI/O jumper, open"},
+                    TThreePinRow{jsLeft, "VI/O jumper, pins 1 and 2", "VI/O jumper, VI/O to 5V"},
+                    TThreePinRow{jsRight, "VI/O jumper, pins 2 and 3", "VI/O jumper, VI/O to 3.3V"}));
 
 // A radio group changes jumpers the user did not touch: their names follow.
 TEST(TJumperAccessibility, NamesFollowClicksAndTheRadioGroup)
@@ -101,11 +101,11 @@ TEST(TJumperAccessibility, NamesFollowClicksAndTheRadioGroup)
     three->setObjectName("Three");
 
     QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(3, 3));
-    EXPECT_EQ(NameOf(first), "First: open");
+    EXPECT_EQ(NameOf(first), "First, open");
     EXPECT_FALSE(CheckedOf(first));
-    EXPECT_EQ(NameOf(second), "Second: closed");
+    EXPECT_EQ(NameOf(second), "Second, fitted");
     QTest::mouseClick(three, Qt::LeftButton, {}, QPoint(3, 3));
-    EXPECT_EQ(NameOf(three), "Three: pins 1 and 2");
+    EXPECT_EQ(NameOf(three), "Three, pins 1 and 2");
 }
 
 // The interface's own action works as a click: the state changes first and
@@ -164,6 +164,78 @@ TEST(THighlightAccessibility, NameAndKindFollowChanges)
     highlight.SetHighlightType(htOptions);
     EXPECT_EQ(NameOf(&highlight), "COM2");
     EXPECT_EQ(DescriptionOf(&highlight), "Information");
+}
+
+// ------------------------------------------------------------ the circles
+
+// Circles made in any order on a board with a menu: Tab walks them in menu
+// order, the settings before the information; Space or Enter opens the
+// focused circle's popup pinned; the ring shows only after keyboard use.
+class TCircleKeyboard : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Info = Board.AddHighlight("COM2", htOptions, QRect(10, 10, 40, 30));
+        Voltage = Board.AddHighlight("I/O Voltage", htSettings, QRect(60, 10, 40, 30));
+        Mode = Board.AddHighlight("Protocol/Mode", htSettings, QRect(110, 10, 40, 30));
+        Board.ShowAndPaint();
+    }
+
+    QWidget *TabFrom(QWidget *widget)
+    {
+        QTest::keyClick(widget, Qt::Key_Tab);
+        return QApplication::focusWidget();
+    }
+
+    QImage Look(TBoardHighlight *circle) { return circle->grab().toImage(); }
+
+    THighlightFixture Board;
+    TBoardHighlight *Info = nullptr;
+    TBoardHighlight *Voltage = nullptr;
+    TBoardHighlight *Mode = nullptr;
+};
+
+TEST_F(TCircleKeyboard, TabFollowsTheMenus)
+{
+    QStringList entries;
+    for (const QAction *entry : Board.Menu("&Settings")->actions())
+        entries << entry->text();
+    ASSERT_EQ(entries, QStringList({"I/O Voltage", "Protocol/Mode"})); // made in paint order
+    Voltage->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(TabFrom(Voltage), Mode);
+    EXPECT_EQ(TabFrom(Mode), Info);
+    EXPECT_EQ(TabFrom(Info), Voltage);
+}
+
+class TCircleOpenKeys : public TCircleKeyboard, public testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(TCircleOpenKeys, KeyOpensThePopupPinned)
+{
+    Mode->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Mode, GetParam());
+    ASSERT_NE(Mode->Popup(), nullptr);
+    EXPECT_TRUE(Mode->Popup()->isVisible());
+    EXPECT_TRUE(Mode->Pinned());
+    EXPECT_TRUE(Board.Menu("&Settings")->actions().at(1)->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TCircleOpenKeys, testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter));
+
+TEST_F(TCircleKeyboard, RingOnlyAfterKeyboardUse)
+{
+    const QImage unfocused = Look(Mode);
+    QTest::mouseClick(&Board.Host, Qt::LeftButton, {}, QPoint(5, 290));
+    Mode->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(Look(Mode), unfocused) << "focus without the keyboard draws no ring";
+    Voltage->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(TabFrom(Voltage), Mode);
+    const QImage ringed = Look(Mode);
+    EXPECT_NE(ringed, unfocused);
+    EXPECT_EQ(ringed.pixelColor(ringed.width() / 2, ringed.height() / 2),
+              unfocused.pixelColor(unfocused.width() / 2, unfocused.height() / 2))
+        << "the ring leaves the circle's middle as drawn";
+    QTest::keyClick(Mode, Qt::Key_Tab);
+    EXPECT_EQ(Look(Mode), unfocused);
 }
 
 // ----------------------------------------------------------- the keyboard
@@ -266,31 +338,32 @@ TEST_F(TPopupKeyboard, DisabledJumperIsPassedOverAndIgnoresKeys)
     EXPECT_TRUE(Clicks.isEmpty());
 }
 
-class TJumperKeys : public TPopupKeyboard, public testing::WithParamInterface<Qt::Key> {};
-
-// Each key acts as one click: the state changes, then clicked() sees it.
-TEST_P(TJumperKeys, KeyActsAsAClick)
+// Space acts as one click: the state changes, then clicked() sees it.
+TEST_F(TPopupKeyboard, SpaceActsAsAClick)
 {
     ASSERT_TRUE(TabTo(Second));
-    Press(GetParam());
+    Press(Qt::Key_Space);
     EXPECT_TRUE(Second->Closed());
-    EXPECT_EQ(NameOf(Second), "SecondJumper: closed");
-    Press(GetParam());
+    EXPECT_EQ(NameOf(Second), "SecondJumper, fitted");
+    Press(Qt::Key_Space);
     EXPECT_EQ(Clicks, QList<TClick>({{Second, true}, {Second, false}}));
 
     ASSERT_TRUE(TabTo(Three));
-    Press(GetParam());
+    Press(Qt::Key_Space);
     EXPECT_EQ(Three->JumperState(), jsLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, TJumperKeys, testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter));
-
+// Return belongs to the window (a screen reader's double Return lets one
+// through): no other key changes a jumper.
 TEST_F(TPopupKeyboard, OtherKeysLeaveTheJumperAlone)
 {
     ASSERT_TRUE(TabTo(First));
-    Press(Qt::Key_A);
-    Press(Qt::Key_Down);
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter})
+        Press(key);
+    ASSERT_TRUE(TabTo(Three));
+    Press(Qt::Key_Return);
     EXPECT_FALSE(First->Closed());
+    EXPECT_EQ(Three->JumperState(), jsOpen);
     EXPECT_TRUE(Clicks.isEmpty());
 }
 
@@ -520,6 +593,55 @@ TEST(TRadioPanelAccessibility, NamedByItsPopupAndDescribedByItsLines)
     EXPECT_EQ(NameOf(panel), "Own name");
 }
 
+// -------------------------------------------------------------- the lists
+
+// A list on an option panel reads its entry as its text, selected as a
+// whole, which a screen reader takes for the list's value.
+TEST(TListAccessibility, EntryIsTheListsSelectedText)
+{
+    TRadioPanel panel;
+    auto *list = new QComboBox(&panel);
+    list->addItems({"RS-232 (factory default)", "RS-422"});
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
+    EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, -1), "RS-232 (factory default)");
+    EXPECT_EQ(accessible->text(QAccessible::Value), "RS-232 (factory default)");
+    int start = -1, end = -1;
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 24));
+    list->setCurrentIndex(1);
+    EXPECT_EQ(text->text(0, text->characterCount()), "RS-422");
+    EXPECT_EQ(accessible->child(0)->object(), list->view());
+
+    QComboBox elsewhere; // not on an option panel: Qt's own interface
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&elsewhere)->textInterface(), nullptr);
+}
+
+// While another control of its popup has the focus (the jumper that
+// switched the mode) a new entry of the list is also noticed, standing on
+// its own under the application; while the list has it, its own text
+// tells. (What a screen reader makes of both, the Orca case hears.)
+TEST_F(TPopupKeyboard, NewEntryAwayFromTheListIsNoticed)
+{
+    QAccessible::queryAccessibleInterface(List); // as a screen reader asks
+    ASSERT_TRUE(TabTo(List));
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Popup->findChild<QWidget *>("SpokenNotice"), nullptr);
+
+    ASSERT_TRUE(TabTo(First));
+    List->setCurrentIndex(0);
+    auto *notice = Popup->findChild<QWidget *>("SpokenNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(notice);
+    EXPECT_EQ(accessible->role(), QAccessible::Notification);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "One selected");
+    EXPECT_EQ(accessible->parent()->object(), qApp);
+}
+
 using TRelations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
 
 QStringList RelatedNames(QObject *object, QAccessible::Relation relation)
@@ -531,10 +653,10 @@ QStringList RelatedNames(QObject *object, QAccessible::Relation relation)
     return names;
 }
 
-// A heading names the jumpers right under it and pin names the header they
-// stand beside; a label further off, a list under a label or a label on
-// another kind of parent names nothing.
-TEST(TRadioPanelAccessibility, LabelsNameTheJumpersTheyStandOverOrBeside)
+// A heading over jumpers describes them; pin names beside a header, a
+// label further off, a label over a list or on another kind of parent
+// describe nothing, and no label stands in for a jumper's own name.
+TEST(TRadioPanelAccessibility, HeadingsDescribeTheJumpersUnderThem)
 {
     TRadioPanel panel;
     auto place = [](QWidget *control, const char *name, QRect bounds) {
@@ -555,15 +677,15 @@ TEST(TRadioPanelAccessibility, LabelsNameTheJumpersTheyStandOverOrBeside)
     place(new QLabel("Outside", &outside), "Outside", {8, 8, 49, 17});
     QWidget *outsideJumper = place(new TTwoJumper(&outside), "OutsideJumper", {8, 24, 16, 32});
 
-    EXPECT_EQ(RelatedNames(under1, QAccessible::Label), QStringList({"Heading"}));
-    EXPECT_EQ(RelatedNames(under2, QAccessible::Label), QStringList({"Heading"}));
-    EXPECT_EQ(RelatedNames(aside, QAccessible::Label), QStringList());
-    EXPECT_EQ(RelatedNames(header, QAccessible::Label), QStringList({"Pin"}));
-    EXPECT_EQ(RelatedNames(heading, QAccessible::Labelled), QStringList({"Under1", "Under2"}));
-    EXPECT_EQ(RelatedNames(pin, QAccessible::Labelled), QStringList({"Header"}));
-    EXPECT_EQ(RelatedNames(far, QAccessible::Labelled), QStringList());
-    EXPECT_EQ(RelatedNames(overList, QAccessible::Labelled), QStringList());
-    EXPECT_EQ(RelatedNames(outsideJumper, QAccessible::Label), QStringList());
+    EXPECT_EQ(DescriptionOf(under1), "232");
+    EXPECT_EQ(DescriptionOf(under2), "232");
+    EXPECT_EQ(DescriptionOf(aside), "");
+    EXPECT_EQ(DescriptionOf(header), "");
+    EXPECT_EQ(DescriptionOf(outsideJumper), "");
+    for (QWidget *jumper : {under1, header})
+        EXPECT_EQ(RelatedNames(jumper, QAccessible::Label), QStringList()) << NameOf(jumper);
+    for (QWidget *label : {heading, pin, far, overList})
+        EXPECT_EQ(RelatedNames(label, QAccessible::Labelled), QStringList()) << NameOf(label);
     EXPECT_EQ(RoleOf(pin), QAccessible::StaticText);
     EXPECT_EQ(NameOf(pin), "3.3V");
 }

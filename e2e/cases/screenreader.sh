@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# The whole board set up with the screen reader Orca and the keyboard
+# alone, checked by what Orca says: menus open with Alt+letter while it
+# runs, Tab reaches the circles in menu order, every popup says where the
+# user is each time it opens, lists are heard with their entries and every
+# change of them, jumpers by their own names and states, and only Space
+# changes a jumper.
+set -euo pipefail
+source "$(dirname "$0")/../atspi.sh"
+e2e_atspi_session "$@"
+program=$1 E2E_OUT=$2
+mkdir -p "$E2E_OUT"
+source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../atspi.sh"
+source "$(dirname "$0")/../orca.sh"
+
+# Qt gives the screen reader 100 ms to look at each key before it goes on
+# without the answer; a busy screen reader is late now and then, and its
+# late answer then finds no key waiting.
+E2E_EXPECTED_WARNINGS+=('QSpiApplication::(keyEventError|notifyKeyboardListenerCallback)')
+
+e2e_start_display
+e2e_start_atspi
+e2e_start_orca
+export QT_ACCESSIBILITY=1
+e2e_start_program_and_close_help "$program"
+e2e_focus_main_window
+
+# ---------------------------------------------------------------- menus
+
+# Alt+S opens the Settings menu, which must still be open once Orca has
+# spoken its first entry: a menu that shut again at once is what failed.
+# A failed try leaves the menu bar with two Esc and counts as failed.
+settings_menu_stays_open() {
+  local before menu look
+  before=$(e2e_visible_windows)
+  e2e_orca_mark
+  xdotool key --clearmodifiers alt+s
+  e2e_poll 5 e2e_unmanaged_window_since "$before" >/dev/null || return 1
+  menu=$(e2e_unmanaged_window_since "$before")
+  if e2e_poll 10 e2e_orca_spoke_since "$E2E_ORCA_MARK" 'Protocol/Mode'; then
+    for look in 1 2 3; do
+      e2e_window_visible "$menu" || break
+      sleep 0.1
+    done
+  fi
+  if ! e2e_window_visible "$menu"; then
+    xdotool key Escape Escape
+    return 1
+  fi
+  # The first Esc closes the menu, the second leaves the menu bar.
+  xdotool key Escape
+  e2e_poll 5 e2e_not e2e_window_visible "$menu" || return 1
+  e2e_orca_keys '^Protocol/Mode push button' Escape
+}
+
+e2e_log "Alt+S eight times"
+opened=0
+for try in 1 2 3 4 5 6 7 8; do
+  e2e_focus_main_window
+  if settings_menu_stays_open; then opened=$((opened + 1)); fi
+done
+e2e_log "the Settings menu stayed open in $opened of 8 tries"
+((opened == 8)) || e2e_fail "Alt+S kept the Settings menu open in only $opened of 8 tries"
+
+# -------------------------------------------------------------- circles
+
+e2e_log "Tab goes through the circles in menu order; a ring only after keys"
+e2e_focus_main_window
+circle_shot() {
+  convert "$1" -crop "20x33+$((PHOTO_X + 337))+$((PHOTO_Y + 252))" +repage "$2"
+}
+e2e_screenshot "$E2E_OUT/circles-before.png"
+e2e_orca_keys '^I/O Voltage push button' Tab
+e2e_orca_await '^Setting'
+e2e_screenshot "$E2E_OUT/circles-ring.png"
+circle_shot "$E2E_OUT/circles-before.png" "$E2E_OUT/circle-before.png"
+circle_shot "$E2E_OUT/circles-ring.png" "$E2E_OUT/circle-ring.png"
+difference=$(compare -metric AE "$E2E_OUT/circle-before.png" "$E2E_OUT/circle-ring.png" null: 2>&1 || true)
+((difference > 20)) || e2e_fail "the focused I/O Voltage circle shows no ring ($E2E_OUT/circles-ring.png)"
+e2e_orca_keys 'IDE Connector push button' Tab
+e2e_orca_await '^Information'
+e2e_orca_keys 'Protocol/Mode push button' shift+Tab shift+Tab
+
+# ---------------------------------------------------------- I/O Voltage
+
+e2e_log "I/O Voltage: opened from its circle, list first, jumper by its own name"
+e2e_orca_keys 'Protocol/Mode panel' space
+e2e_orca_await 'These jumpers select'
+xdotool key Escape
+e2e_poll 10 e2e_window_gone "Protocol/Mode" || e2e_fail "Esc did not close Protocol/Mode"
+e2e_orca_keys 'I/O Voltage push button' Tab
+e2e_orca_keys 'I/O Voltage panel' Return
+e2e_orca_await '^Set the I/O voltage'
+e2e_orca_keys '^I/O voltage combo box' Tab
+e2e_orca_await '^No PC/104\+ Boards Installed'
+e2e_log "an entry picked from the opened list is heard when the list closes"
+e2e_orca_keys 'List with 3 items' space
+e2e_orca_keys '^PC/104\+ Boards Using 5V' Down
+e2e_orca_keys '^PC/104\+ Boards Using 5V\.?$' Return
+e2e_orca_keys '^I/O voltage jumper, VI/O to 5V, lower two pins push button' Tab
+e2e_orca_not_said '^(3\.3V|VI/O|5V)'
+e2e_orca_keys '^(notification )?PC/104\+ Boards Using 3\.3V selected' space
+e2e_orca_keys '^(notification )?No PC/104\+ Boards Installed selected' space
+e2e_orca_keys '^I/O voltage jumper, open push button' shift+Tab Tab
+xdotool key Escape
+e2e_poll 10 e2e_window_gone "I/O Voltage" || e2e_fail "Esc did not close I/O Voltage"
+
+e2e_log "a popup opened again says where the user is again"
+e2e_orca_keys 'I/O Voltage panel' Return
+e2e_orca_await '^Set the I/O voltage'
+xdotool key Escape
+e2e_poll 10 e2e_window_gone "I/O Voltage" || e2e_fail "Esc did not close I/O Voltage"
+
+# -------------------------------------------------------- Protocol/Mode
+
+e2e_log "Protocol/Mode: the list heard with every new entry"
+e2e_orca_keys 'Protocol/Mode push button' shift+Tab
+e2e_orca_keys 'Protocol/Mode panel' Return
+e2e_orca_await 'These jumpers select'
+e2e_orca_keys '^Communication mode combo box' Tab
+e2e_orca_await '^RS-232 \(factory default\)'
+e2e_orca_keys '^RS-422\.?$' Down
+e2e_log "where am I: the label and the entry"
+e2e_orca_keys '^Communication mode combo box' KP_Enter
+e2e_orca_await '^RS-422'
+
+e2e_log "a jumper's change is announced once; Return changes nothing"
+e2e_orca_keys '^RS-232 jumper A, open check box' Tab
+e2e_orca_keys '^(notification )?RS-232 \(factory default\) selected' space
+count=$(e2e_orca_since_mark | grep -c 'selected' || true)
+((count == 1)) || e2e_fail "the new mode was announced $count times"
+e2e_orca_keys '^RS-232 jumper B, fitted check box checked' Tab
+e2e_orca_mark
+before_return=$E2E_ORCA_MARK
+xdotool key Return
+e2e_orca_keys '^RS-232 jumper C, fitted' Tab
+e2e_orca_keys '^RS-232 jumper B, fitted check box checked' shift+Tab
+E2E_ORCA_MARK=$before_return
+e2e_orca_not_said 'selected|not checked'
+
+e2e_log "twelve jumpers, twelve announcements"
+e2e_orca_keys '^Communication mode combo box' shift+Tab shift+Tab
+e2e_orca_keys '^RS-485 \(Two-Wire\)\.?$' Down Down
+e2e_orca_keys '^RS-485 Termination check box' Tab
+heard=()
+for expected in "RS-232 jumper A, open" "RS-232 jumper B, open" "RS-232 jumper C, open" \
+  "RS-422 jumper A, open" "RS-422 jumper B, open" "Two-wire jumper A, fitted" \
+  "Two-wire jumper B, fitted" "Termination jumper, fitted" "RS-485 jumper A, fitted" \
+  "RS-485 jumper B, fitted" "RS-485 jumper C, fitted" "RS-485 jumper D, fitted"; do
+  e2e_orca_keys "^$(e2e_regex_escape "$expected") check box" Tab
+  heard+=("$expected")
+done
+((${#heard[@]} == 12)) || e2e_fail "heard ${#heard[@]} jumpers"
+xdotool key Escape
+e2e_poll 10 e2e_window_gone "Protocol/Mode" || e2e_fail "Esc did not close Protocol/Mode"
+
+e2e_log "Technical Support reads its contact text as it opens"
+e2e_orca_mark
+e2e_menu_keys alt+h t
+e2e_orca_await '^Technical Support dialog.*ways to get technical support'
+e2e_orca_keys '^Setup frame' Escape
+
+e2e_exit_program
+echo "PASS screenreader"
