@@ -272,7 +272,13 @@ QStringList TFittingSheet::Instructions(const TBlock &block)
     QStringList sentences;
     QStringList fitted;
     int twoPin = 0;
-    for (const TDrawing &drawing : block.Drawings) {
+    QList<const TDrawing *> fromTheLeft;
+    for (const TDrawing &drawing : block.Drawings)
+        fromTheLeft.append(&drawing);
+    std::stable_sort(fromTheLeft.begin(), fromTheLeft.end(),
+                     [](const TDrawing *a, const TDrawing *b) { return a->Place.left() < b->Place.left(); });
+    for (const TDrawing *each : fromTheLeft) {
+        const TDrawing &drawing = *each;
         if (drawing.ThreePins) {
             const bool upright = drawing.Place.height() >= drawing.Place.width();
             const QString end = drawing.BridgedAtEnd ? (upright ? QStringLiteral("lower") : QStringLiteral("right"))

@@ -15,7 +15,7 @@ constexpr double Gap = 4;
 constexpr double BlockHeaderHeight = 10;
 constexpr double BlockInset = 3;
 constexpr double BlockMinimumBody = 24;
-constexpr double LabelsHeight = 6;
+constexpr double LabelsHeight = 7;
 constexpr double TextGap = 6;
 constexpr double TextBandHeight = 17;
 constexpr double SmallestTextWidth = 70;
@@ -152,15 +152,18 @@ void TSheetLayout::PlaceNumbers(const TFittingSheet &sheet)
     }
 }
 
-// Silkscreen is white print on the solder mask: light and without colour.
+// Silkscreen is white print on the solder mask, photographed light grey:
+// lighter than the board and nearly without colour, unlike gold pins.
 int TSheetLayout::SilkscreenPixels(const QImage &photograph, const QRect &place)
 {
     int count = 0;
     const QRect inside = place & photograph.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QColor pixel = photograph.pixelColor(x, y);
-            count += pixel.lightness() > 170 && pixel.hslSaturation() < 60;
+            const QRgb pixel = photograph.pixel(x, y);
+            const int lightest = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+            const int darkest = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+            count += lightest + darkest > 240 && lightest - darkest < 70;
         }
     return count;
 }

@@ -231,11 +231,8 @@ void TSheetPainter::PaintDrawings(const TFittingSheet::TBlock &block, int index,
     FPainter.save();
     FPainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     FPainter.setRenderHint(QPainter::LosslessImageRendering);
-    for (const TFittingSheet::TDrawing &drawing : block.Drawings) {
-        const QImage enlarged = drawing.Picture.scaled(drawing.Picture.size() * enlargement,
-                                                       Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        FPainter.drawImage(Device(layout.PanelPlace(index, drawing.Place)), enlarged);
-    }
+    for (const TFittingSheet::TDrawing &drawing : block.Drawings)
+        FPainter.drawImage(Device(layout.PanelPlace(index, drawing.Place)), Enlarged(drawing.Picture, enlargement));
     FPainter.restore();
 }
 
@@ -246,7 +243,7 @@ void TSheetPainter::PaintFittingMarks(const TFittingSheet::TBlock &block, int in
 {
     const TSheetLayout::TBlockPlaces &places = layout.Blocks()[index];
     FPainter.setRenderHint(QPainter::Antialiasing, false);
-    FPainter.setFont(Font(10, true));
+    FPainter.setFont(Font(9, true));
     for (const TFittingSheet::TDrawing &drawing : block.Drawings) {
         const QRectF place = layout.PanelPlace(index, drawing.Place);
         if (drawing.ThreePins) {
@@ -265,7 +262,7 @@ void TSheetPainter::PaintFittingMarks(const TFittingSheet::TBlock &block, int in
         }
         if (drawing.Group.isEmpty())
             continue;
-        const double side = std::min(place.width() - 0.6, places.Labels.height() - 1);
+        const double side = std::min(place.width() - 0.6, places.Labels.height() - 1.2);
         const QRectF box(place.center().x() - side / 2, places.Labels.top() + 0.6, side, side);
         FPainter.setPen(QPen(Qt::black, Device(ThinLine)));
         FPainter.setBrush(drawing.Fitted ? Qt::black : Qt::white);
@@ -273,6 +270,18 @@ void TSheetPainter::PaintFittingMarks(const TFittingSheet::TBlock &block, int in
         FPainter.setPen(drawing.Fitted ? Qt::white : Qt::black);
         FPainter.drawText(Device(box), Qt::AlignCenter, QString(drawing.Letter));
     }
+}
+
+// Equal drawings (all open jumpers look alike) share one enlarged image,
+// which the PDF then holds once.
+QImage TSheetPainter::Enlarged(const QImage &picture, int enlargement)
+{
+    for (const auto &[drawn, enlarged] : FEnlarged)
+        if (drawn == picture && enlarged.size() == picture.size() * enlargement)
+            return enlarged;
+    FEnlarged.append({picture, picture.scaled(picture.size() * enlargement, Qt::IgnoreAspectRatio,
+                                              Qt::FastTransformation)});
+    return FEnlarged.last().second;
 }
 
 void TSheetPainter::PaintCaptions(const TFittingSheet::TBlock &block, int index, const TSheetLayout &layout)

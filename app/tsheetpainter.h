@@ -43,6 +43,7 @@ private:
     void PaintBlock(const TFittingSheet::TBlock &block, int index, const TSheetLayout &layout);
     void PaintHeader(const TFittingSheet::TBlock &block, const TSheetLayout::TBlockPlaces &places);
     void PaintDrawings(const TFittingSheet::TBlock &block, int index, const TSheetLayout &layout);
+    QImage Enlarged(const QImage &picture, int enlargement);
     void PaintFittingMarks(const TFittingSheet::TBlock &block, int index, const TSheetLayout &layout);
     void PaintCaptions(const TFittingSheet::TBlock &block, int index, const TSheetLayout &layout);
     void PaintBlockText(const TFittingSheet::TBlock &block, const QRectF &place);
@@ -64,4 +65,5 @@ private:
 
     QPainter &FPainter;
     double FDotsPerInch;
+    QList<std::pair<QImage, QImage>> FEnlarged; // a drawing and its enlargement
 };
