@@ -62,6 +62,9 @@ QFont TSheetPainter::Font(double points, bool bold) const
     font.setStyleHint(QFont::SansSerif);
     // Without ligatures the page's text reads back and searches as typed.
     font.setStyleStrategy(QFont::PreferNoShaping);
+    // Hinting fits glyphs to a screen's pixels; on paper it only costs the
+    // time to run each font size's hinting program.
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -292,6 +295,7 @@ void TSheetPainter::PaintCaptions(const TFittingSheet::TBlock &block, int index,
         const double pixels = font.pixelSize() > 0 ? font.pixelSize()
                                                    : font.pointSizeF() * TSheetLayout::ScreenPixelsPerInch / 72;
         font.setPointSizeF(pixels * layout.PixelScale() * 72 / TSheetLayout::ScreenPixelsPerInch);
+        font.setHintingPreference(QFont::PreferNoHinting);
         FPainter.setFont(font);
         FPainter.drawText(Device(layout.PanelPlace(index, caption.Place)), int(caption.Alignment | Qt::AlignTop),
                           caption.Text);

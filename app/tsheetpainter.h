@@ -26,7 +26,7 @@ public:
     void Paint(const TFittingSheet &sheet, const TSheetLayout &layout);
 
     // Image pixels per inch that the enlarged jumper drawings reach.
-    static constexpr double DrawingDotsPerInch = 600;
+    static constexpr double DrawingDotsPerInch = 200;
 
 private:
     double Device(double millimetres) const;

@@ -12,8 +12,10 @@ constexpr qint64 photoTargetBytes = 115000;
 bool renderPhoto(BoardPhotoPainter::Caps caps, const QString &path, QTextStream &err)
 {
     const QImage photo = BoardPhotoPainter(caps).render();
-    const int quality = JpegWriter::qualityForSize(photo, photoTargetBytes);
-    const QByteArray jpeg = JpegWriter::encode(photo, quality);
+    const auto scans = caps == BoardPhotoPainter::Caps::Factory ? JpegWriter::Scans::Progressive
+                                                                : JpegWriter::Scans::Baseline;
+    const int quality = JpegWriter::qualityForSize(photo, photoTargetBytes, scans);
+    const QByteArray jpeg = JpegWriter::encode(photo, quality, scans);
     if (!JpegWriter::save(jpeg, path)) {
         err << "cannot write " << path << Qt::endl;
         return false;
