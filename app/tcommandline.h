@@ -75,5 +75,5 @@ private:
     QTextStream &FErrors;
     QCommandLineParser FParser;
     bool FParsed = false;
-    QString FMissingValue; // the option given last with no value after it
+    QString FMissingValue; // an option followed by another option, not its value
 };
