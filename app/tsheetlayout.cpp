@@ -9,8 +9,8 @@
 namespace {
 
 // Heights and gaps in millimetres.
-constexpr double HeadingHeight = 17;
-constexpr double FooterHeight = 24;
+constexpr double HeadingHeight = 15;
+constexpr double FooterHeight = 20;
 constexpr double Gap = 4;
 constexpr double BlockHeaderHeight = 10;
 constexpr double BlockInset = 3;
