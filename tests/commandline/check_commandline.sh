@@ -168,12 +168,13 @@ expect_status 0 "--sheet -"
 
 echo "devices and pipes are written in place"
 mkfifo "$out/fifo"
-cat "$out/fifo" >"$out/from-fifo" &
+# Bounded: a program that replaces the FIFO leaves its reader waiting.
+timeout 30 cat "$out/fifo" >"$out/from-fifo" &
 reader=$!
 run --sheet "$out/fifo"
-wait "$reader"
+[ -p "$out/fifo" ] || fail "the FIFO was replaced by $(stat -c %F "$out/fifo")"
+wait "$reader" || fail "the FIFO's reader got no end of the sheet"
 expect_status 0 "a FIFO"
-[ -p "$out/fifo" ] || fail "the FIFO was replaced"
 [ "$(pdfinfo "$out/from-fifo" | awk '/^Pages:/ {print $2}')" = 1 ] || fail "the FIFO's reader got no one-page PDF"
 if mknod "$out/null-device" c 1 3 2>/dev/null && mknod "$out/full-device" c 1 7 2>/dev/null; then
   run --sheet "$out/null-device"
