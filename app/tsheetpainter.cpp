@@ -1,9 +1,8 @@
 #include "tsheetpainter.h"
 
-#include "thighlightlooks.h"
+#include "tcolor.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
