@@ -3,7 +3,6 @@
 #include "theadlessplatform.h"
 #include "tmainform.h"
 #include "tmessagebox.h"
-#include "tplatformchoice.h"
 
 #include <QIcon>
 #include <QTextStream>
@@ -11,8 +10,7 @@
 
 int main(int argc, char *argv[])
 {
-    TPlatformChoice::Apply(argc, argv);
-    THeadlessPlatform::ChooseIfNoDisplay();
+    THeadlessPlatform::Choose(argc, argv);
     TApplication application(argc, argv);
     application.setApplicationVersion(QStringLiteral(KORVA9_VERSION));
     application.setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileDevice>
 #include <QTextStream>
 
 namespace {
@@ -17,6 +18,19 @@ const QString VoltageOption = QStringLiteral("io-voltage");
 const QString SheetOption = QStringLiteral("sheet");
 const QString ListOption = QStringLiteral("list-settings");
 const QStringList TerminationValues{QStringLiteral("on"), QStringLiteral("off")};
+const QString StandardOutput = QStringLiteral("-");
+
+// Qt's own options, taken by the application object before the program's
+// options are read.
+const char QtOptionsHelp[] = R"(
+Qt options:
+  -platform <name>          The platform to show the window on (xcb, wayland,
+                            offscreen).
+  -display <display>        The X display to show the window on.
+  -style <style>            The widget style.
+  -stylesheet <file>        A style sheet for every window.
+  -reverse                  Lays the windows out from right to left.
+)";
 
 QString Quoted(const QString &text)
 {
@@ -50,10 +64,16 @@ void TCommandLine::DefineOptions()
         {TerminationOption, QStringLiteral("RS-485 termination: on or off."), QStringLiteral("on|off")},
         {VoltageOption, QStringLiteral("PC/104+ signalling voltage: none, 5v, 3.3v or the list entry's text."),
          QStringLiteral("VALUE")},
-        {SheetOption, QStringLiteral("Write the fitting sheet for these settings to FILE as PDF and exit."),
+        {SheetOption, QStringLiteral("Write the fitting sheet for these settings to FILE as PDF and exit; "
+                                     "- writes it to standard output."),
          QStringLiteral("FILE")},
         {ListOption, QStringLiteral("Print each setting and its values, then exit.")},
     });
+}
+
+QStringList TCommandLine::ValueOptions()
+{
+    return {ModeOption, TerminationOption, VoltageOption, SheetOption};
 }
 
 TCommandLine::TCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &errors)
@@ -62,26 +82,85 @@ TCommandLine::TCommandLine(const QStringList &arguments, QTextStream &out, QText
 {
     DefineOptions();
     FParsed = FParser.parse(arguments);
+    FMissingValue = OptionMissingItsValue(arguments);
+}
+
+bool TCommandLine::ShowsNoWindow(int argc, const char *const *argv)
+{
+    static const QByteArrayList outputOnly{"-h", "-?", "--help", "--help-all", "-v", "--version",
+                                           "--" + ListOption.toLatin1(), "--" + SheetOption.toLatin1()};
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--")
+            break;
+        if (outputOnly.contains(argument) || argument.startsWith("--" + SheetOption.toLatin1() + '='))
+            return true;
+    }
+    return false;
+}
+
+// The parser takes the word after an option as its value even when it is
+// the next option ("--sheet --list-settings"). No value of ours begins with
+// a dash but the sheet's "-"; one that must can be given as --sheet=-name.
+QString TCommandLine::OptionMissingItsValue(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QStringLiteral("--"))
+            break;
+        const QString &next = arguments[i + 1];
+        const bool nextIsOption = next.startsWith(u'-') && next != StandardOutput;
+        if (nextIsOption && arguments[i].startsWith(QStringLiteral("--"))
+            && ValueOptions().contains(arguments[i].mid(2)))
+            return arguments[i];
+    }
+    return {};
+}
+
+std::optional<int> TCommandLine::CheckArguments()
+{
+    const QString tryHelp = QStringLiteral("\nTry --help for the options.");
+    if (!FMissingValue.isEmpty())
+        return Fail(BadArguments, QStringLiteral("Missing value after '%1'.").arg(FMissingValue) + tryHelp);
+    if (!FParsed)
+        return Fail(BadArguments, FParser.errorText() + tryHelp);
+    if (!FParser.positionalArguments().isEmpty())
+        return Fail(BadArguments, QStringLiteral("unexpected argument %1")
+                                          .arg(Quoted(FParser.positionalArguments().constFirst()))
+                                      + tryHelp);
+    if (FParser.isSet(ListOption) && FParser.value(SheetOption) == StandardOutput)
+        return Fail(BadArguments, QStringLiteral("--sheet - and --list-settings would both write to standard "
+                                                 "output; give the sheet a file name"));
+    return std::nullopt;
 }
 
 std::optional<int> TCommandLine::RunBeforeWindow()
 {
-    if (!FParsed)
-        return Fail(BadArguments, FParser.errorText() + QStringLiteral("\nTry --help for the options."));
-    if (!FParser.positionalArguments().isEmpty())
-        return Fail(BadArguments, QStringLiteral("unexpected argument %1\nTry --help for the options.")
-                                      .arg(Quoted(FParser.positionalArguments().constFirst())));
-    if (FParser.isSet(QStringLiteral("help"))) {
+    if (const std::optional<int> status = CheckArguments())
+        return status;
+    const bool helpAll = FParser.isSet(QStringLiteral("help-all"));
+    if (helpAll || FParser.isSet(QStringLiteral("help"))) {
         FOut << FParser.helpText();
-        FOut.flush();
-        return 0;
+        if (helpAll)
+            FOut << QtOptionsHelp;
+        return Flushed();
     }
     if (FParser.isSet(QStringLiteral("version"))) {
         FOut << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << "\n";
-        FOut.flush();
-        return 0;
+        return Flushed();
     }
     return std::nullopt;
+}
+
+// Output that cannot be written (a full disk, a closed pipe) fails the
+// command: a script must not take a cut-off list for the whole.
+int TCommandLine::Flushed()
+{
+    FOut.flush();
+    if (FOut.status() == QTextStream::Ok)
+        return 0;
+    const auto *file = qobject_cast<const QFileDevice *>(FOut.device());
+    return Fail(Failed, QStringLiteral("cannot write to standard output: %1")
+                            .arg(file ? file->errorString() : QStringLiteral("the write failed")));
 }
 
 std::optional<int> TCommandLine::RunWithWindow(TMainForm &form)
@@ -90,6 +169,7 @@ std::optional<int> TCommandLine::RunWithWindow(TMainForm &form)
     if (!choices)
         return BadArguments;
     Apply(form, *choices);
+    NoteInapplicableTermination(form);
     if (FParser.isSet(ListOption) || FParser.isSet(SheetOption))
         return RunWindowlessCommands(form);
     if (THeadlessPlatform::Chosen())
@@ -98,10 +178,26 @@ std::optional<int> TCommandLine::RunWithWindow(TMainForm &form)
     return std::nullopt;
 }
 
+// The window hides the termination box where it does not apply and keeps
+// its check for a later RS-485 pick; the command line keeps it too, and says
+// so, since nothing on the sheet will show it.
+void TCommandLine::NoteInapplicableTermination(const TMainForm &form)
+{
+    if (!FParser.isSet(TerminationOption) || form.TermCheck->isVisibleTo(form.TermCheck->parentWidget()))
+        return;
+    FErrors << QCoreApplication::applicationName() << ": note: --" << TerminationOption
+            << " applies to the RS-485 modes only; " << form.ModeCombo->currentText()
+            << " fits no termination jumper\n";
+    FErrors.flush();
+}
+
 int TCommandLine::RunWindowlessCommands(const TMainForm &form)
 {
-    if (FParser.isSet(ListOption))
+    if (FParser.isSet(ListOption)) {
         PrintSettings(form);
+        if (const int status = Flushed())
+            return status;
+    }
     if (FParser.isSet(SheetOption)) {
         const QString failure = TSheetWriter::WritePdf(form, FParser.value(SheetOption));
         if (!failure.isEmpty())
@@ -118,19 +214,19 @@ int TCommandLine::Fail(int status, const QString &message)
 }
 
 // Every value is checked before any is chosen: a wrong one changes nothing.
+// An option given twice takes its last value, but each must be valid.
 std::optional<TCommandLine::TChoices> TCommandLine::ResolveChoices(const TMainForm &form)
 {
     TChoices choices;
     for (const TListSetting &setting : ListSettings()) {
-        if (!FParser.isSet(setting.Option))
-            continue;
-        const std::optional<int> entry = ResolveEntry(form, setting);
-        if (!entry)
-            return std::nullopt;
-        choices.Entries.append({&setting, *entry});
+        std::optional<int> entry;
+        for (const QString &value : FParser.values(setting.Option))
+            if (!(entry = ResolveEntry(form, setting, value)))
+                return std::nullopt;
+        if (entry)
+            choices.Entries.append({&setting, *entry});
     }
-    if (FParser.isSet(TerminationOption)) {
-        const QString value = FParser.value(TerminationOption);
+    for (const QString &value : FParser.values(TerminationOption)) {
         const qsizetype known = TerminationValues.indexOf(value.toLower());
         if (known < 0) {
             ReportUnknownValue(TerminationOption, value, TerminationValues);
@@ -142,9 +238,9 @@ std::optional<TCommandLine::TChoices> TCommandLine::ResolveChoices(const TMainFo
 }
 
 // A short name or the entry's text, in any letter case.
-std::optional<int> TCommandLine::ResolveEntry(const TMainForm &form, const TListSetting &setting)
+std::optional<int> TCommandLine::ResolveEntry(const TMainForm &form, const TListSetting &setting,
+                                              const QString &value)
 {
-    const QString value = FParser.value(setting.Option);
     const QComboBox *list = form.*setting.List;
     for (int entry = 0; entry < list->count(); ++entry) {
         const bool named = entry < setting.Names.size() && value.compare(setting.Names[entry], Qt::CaseInsensitive) == 0;
@@ -198,7 +294,6 @@ void TCommandLine::PrintSettings(const TMainForm &form)
                 FOut << "  " << value << "\n";
         }
     }
-    FOut.flush();
 }
 
 void TCommandLine::ReportUnknownValue(const QString &option, const QString &value, const QStringList &valid)

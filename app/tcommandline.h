@@ -15,12 +15,18 @@ class TMainForm;
 // chosen or written.
 class TCommandLine {
 public:
-    // Exit statuses besides 0: the sheet could not be written or there is
-    // no display for the window; a wrong option or value.
+    // Exit statuses besides 0: the sheet or the output could not be written
+    // or there is no display for the window; a wrong option or value.
     static constexpr int Failed = 1;
     static constexpr int BadArguments = 2;
 
     TCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &errors);
+
+    // Whether the raw command line asks only for output (help, version, the
+    // settings list, the sheet), so that no window and no display is needed.
+    // Read before the application object exists; a wrong command line is
+    // reported later all the same.
+    static bool ShowsNoWindow(int argc, const char *const *argv);
 
     // Help, version and misspelt options end the program with the status
     // returned; otherwise nothing.
@@ -50,12 +56,17 @@ private:
     };
 
     static const QList<TListSetting> &ListSettings();
+    static QStringList ValueOptions();
     void DefineOptions();
+    static QString OptionMissingItsValue(const QStringList &arguments);
+    std::optional<int> CheckArguments();
     int Fail(int status, const QString &message);
+    int Flushed();
     int RunWindowlessCommands(const TMainForm &form);
+    void NoteInapplicableTermination(const TMainForm &form);
 
     std::optional<TChoices> ResolveChoices(const TMainForm &form);
-    std::optional<int> ResolveEntry(const TMainForm &form, const TListSetting &setting);
+    std::optional<int> ResolveEntry(const TMainForm &form, const TListSetting &setting, const QString &value);
     static QStringList ValidValues(const TMainForm &form, const TListSetting &setting);
     static void Apply(TMainForm &form, const TChoices &choices);
     void PrintSettings(const TMainForm &form);
@@ -65,4 +76,5 @@ private:
     QTextStream &FErrors;
     QCommandLineParser FParser;
     bool FParsed = false;
+    QString FMissingValue; // an option followed by another option, not its value
 };

@@ -8,11 +8,15 @@
 #include "tradiopanel.h"
 #include "tsetupsupporter.h"
 #include "ttechform.h"
+#include "tthreejumper.h"
+#include "ttwojumper.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +43,22 @@ QImage RenderedJumper(QWidget &jumper)
     return picture;
 }
 
+// "232 A", "232 B", "485 C" read as "232 A, B and 485 C".
+QString GroupedLabels(const QStringList &labels)
+{
+    QStringList groups;
+    QString group;
+    for (const QString &label : labels) {
+        const QString prefix = label.section(u' ', 0, -2);
+        if (!groups.isEmpty() && !prefix.isEmpty() && prefix == group)
+            groups.last() += QStringLiteral(", ") + label.section(u' ', -1);
+        else
+            groups.append(label);
+        group = prefix;
+    }
+    return groups.join(QStringLiteral(" and "));
+}
+
 } // namespace
 
 QRect TFittingSheet::TBlock::DrawingArea() const
@@ -57,8 +77,7 @@ TFittingSheet TFittingSheet::Read(const TMainForm &form)
     sheet.BoardName = form.SetSup->CardName();
     sheet.CompanyName = form.SetSup->CompanyName;
     sheet.Date = QDate::currentDate();
-    if (const TJpegImage *photograph = form.BoardImage1->Picture().Graphic())
-        sheet.Photograph = photograph->Image();
+    sheet.Photograph = SheetPhotograph(form);
     const QList<TBoardHighlight *> settings = SettingsInMenuOrder(form);
     ReadCircles(sheet, form, settings);
     for (TBoardHighlight *highlight : settings)
@@ -68,6 +87,39 @@ TFittingSheet TFittingSheet::Read(const TMainForm &form)
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     sheet.Version = QStringLiteral(KORVA9_VERSION);
     return sheet;
+}
+
+// The photograph shows the factory fitting, which the sheet may contradict;
+// where the program has one, a photograph of the same board without jumper
+// caps stands beside it ("board-bare.jpg" beside "board.jpg").
+QImage TFittingSheet::SheetPhotograph(const TMainForm &form)
+{
+    const TJpegImage *shown = form.BoardImage1->Picture().Graphic();
+    if (!shown)
+        return {};
+    const QFileInfo source(form.BoardImage1->PictureSource());
+    const QString bare = source.path() + u'/' + source.completeBaseName() + QStringLiteral("-bare.")
+                         + source.suffix();
+    if (source.fileName().isEmpty() || !QFileInfo::exists(bare))
+        return shown->Image();
+    try {
+        const QImage image = TJpegImage::LoadFromFile(bare).Image();
+        return image.size() == shown->Image().size() ? image : shown->Image();
+    } catch (const std::exception &) {
+        return shown->Image();
+    }
+}
+
+QString TFittingSheet::Orientation() const
+{
+    const TCircle *top = nullptr;
+    for (const TCircle &circle : Circles)
+        if (circle.Block == 0 && (!top || circle.Place.top() < top->Place.top()))
+            top = &circle;
+    if (!top || top->Place.top() > Photograph.height() / 10)
+        return {};
+    return QStringLiteral("Lay the board as in the photograph: component side up, the %1 at the top.")
+        .arg(top->Title);
 }
 
 // Once the circles have painted, the "&Settings" menu holds their order;
@@ -106,6 +158,7 @@ void TFittingSheet::ReadCircles(TFittingSheet &sheet, const TMainForm &form,
         TCircle circle;
         circle.Place = QRectF(place.x() * scaleX, place.y() * scaleY, place.width() * scaleX,
                               place.height() * scaleY);
+        circle.Title = highlight->Title();
         circle.Type = highlight->HighlightType();
         circle.Tint = highlight->TintColor();
         circle.NormalBlend = highlight->NormalBlend();
@@ -124,12 +177,18 @@ TFittingSheet::TBlock TFittingSheet::ReadBlock(int number, const TBoardHighlight
     block.Description = highlight.RadioPanel()->Lines().join(u' ');
     block.Background = highlight.RadioPanel()->Color();
     ReadControls(block, *highlight.RadioPanel());
+    NameTwoPinDrawings(block);
+    for (TDrawing &drawing : block.Drawings)
+        if (drawing.ThreePins && drawing.Fitted)
+            drawing.BridgedAtEnd = PairAtEnd(block, drawing);
+    block.Instructions = Instructions(block);
     return block;
 }
 
 // The panel's controls in their creation order: its list gives the choice,
 // a check box counts only while the panel shows it, the jumpers and the
-// one-line labels make the drawing, wrapped labels are notes.
+// one-line labels make the drawing, wrapped labels are notes. Labels kept
+// off screen (names for screen readers) are not printed.
 void TFittingSheet::ReadControls(TBlock &block, const TRadioPanel &panel)
 {
     for (QObject *child : panel.children()) {
@@ -139,10 +198,25 @@ void TFittingSheet::ReadControls(TBlock &block, const TRadioPanel &panel)
         } else if (auto *check = qobject_cast<QCheckBox *>(child)) {
             if (check->isVisibleTo(&panel))
                 block.Options.append(ShownText(check->text())
-                                     + (check->isChecked() ? QStringLiteral(": on") : QStringLiteral(": off")));
+                                     + (check->isChecked() ? QStringLiteral(": fitted") : QStringLiteral(": open")));
         } else if (auto *jumper = qobject_cast<TJumperFrame *>(child)) {
-            block.Drawings.append({jumper->objectName(), jumper->geometry(), RenderedJumper(*jumper)});
+            TDrawing drawing;
+            drawing.Name = jumper->objectName();
+            drawing.Place = jumper->geometry();
+            drawing.Picture = RenderedJumper(*jumper);
+            if (const auto *two = qobject_cast<TTwoJumper *>(jumper)) {
+                drawing.Fitted = two->Closed();
+            } else if (const auto *three = qobject_cast<TThreeJumper *>(jumper)) {
+                drawing.ThreePins = true;
+                drawing.Fitted = three->JumperState() != jsOpen;
+                drawing.BridgedPair = three->JumperState() == jsLeft    ? three->LeftPairName()
+                                      : three->JumperState() == jsRight ? three->RightPairName()
+                                                                        : QString();
+            }
+            block.Drawings.append(drawing);
         } else if (auto *label = qobject_cast<QLabel *>(child)) {
+            if (!label->isVisibleTo(&panel))
+                continue;
             if (label->wordWrap())
                 block.Notes.append({label->text(), label->font().bold()});
             else
@@ -150,4 +224,78 @@ void TFittingSheet::ReadControls(TBlock &block, const TRadioPanel &panel)
                                        label->alignment(), label->font()});
         }
     }
+}
+
+// A two-pin jumper belongs to the caption above it; its letter counts from
+// the left among the jumpers under that caption.
+void TFittingSheet::NameTwoPinDrawings(TBlock &block)
+{
+    for (const TCaption &caption : block.Captions) {
+        QList<TDrawing *> under;
+        for (TDrawing &drawing : block.Drawings) {
+            const int middle = drawing.Place.center().x();
+            if (!drawing.ThreePins && caption.Place.top() < drawing.Place.top() && caption.Place.left() <= middle
+                && middle <= caption.Place.right())
+                under.append(&drawing);
+        }
+        std::sort(under.begin(), under.end(),
+                  [](const TDrawing *a, const TDrawing *b) { return a->Place.left() < b->Place.left(); });
+        for (qsizetype i = 0; i < under.size(); ++i) {
+            under[i]->Group = caption.Text;
+            under[i]->Letter = QChar(char16_t(u'A' + i));
+        }
+    }
+}
+
+// The captions beside a three-pin drawing name its pins; of those named in
+// the bridged pair, the one farthest from the middle pin shows which end
+// the pair is at.
+bool TFittingSheet::PairAtEnd(const TBlock &block, const TDrawing &drawing)
+{
+    const bool upright = drawing.Place.height() >= drawing.Place.width();
+    const QStringList words = drawing.BridgedPair.split(u' ', Qt::SkipEmptyParts);
+    const QPointF middle = QRectF(drawing.Place).center();
+    double farthest = 0;
+    for (const TCaption &caption : block.Captions) {
+        if (!words.contains(caption.Text))
+            continue;
+        const QPointF at = QRectF(caption.Place).center() - middle;
+        const double along = upright ? at.y() : at.x();
+        if (std::abs(along) > std::abs(farthest))
+            farthest = along;
+    }
+    return farthest > 0;
+}
+
+QStringList TFittingSheet::Instructions(const TBlock &block)
+{
+    QStringList sentences;
+    QStringList fitted;
+    int twoPin = 0;
+    QList<const TDrawing *> fromTheLeft;
+    for (const TDrawing &drawing : block.Drawings)
+        fromTheLeft.append(&drawing);
+    std::stable_sort(fromTheLeft.begin(), fromTheLeft.end(),
+                     [](const TDrawing *a, const TDrawing *b) { return a->Place.left() < b->Place.left(); });
+    for (const TDrawing *each : fromTheLeft) {
+        const TDrawing &drawing = *each;
+        if (drawing.ThreePins) {
+            const bool upright = drawing.Place.height() >= drawing.Place.width();
+            const QString end = drawing.BridgedAtEnd ? (upright ? QStringLiteral("lower") : QStringLiteral("right"))
+                                                     : (upright ? QStringLiteral("upper") : QStringLiteral("left"));
+            sentences.append(drawing.Fitted ? QStringLiteral("Bridge %1 (the %2 two pins).").arg(drawing.BridgedPair, end)
+                                            : QStringLiteral("Leave all three pins open: no jumper."));
+            continue;
+        }
+        ++twoPin;
+        if (drawing.Fitted)
+            fitted.append(drawing.Label().isEmpty() ? drawing.Name : drawing.Label());
+    }
+    if (twoPin > 0 && fitted.isEmpty())
+        sentences.prepend(QStringLiteral("Leave all %1 jumpers open.").arg(twoPin));
+    else if (!fitted.isEmpty())
+        sentences.prepend(QStringLiteral("Fit %1; leave all others open.").arg(GroupedLabels(fitted)));
+    for (const QString &option : block.Options)
+        sentences.append(option + u'.');
+    return sentences;
 }

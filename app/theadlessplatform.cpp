@@ -1,8 +1,36 @@
 #include "theadlessplatform.h"
 
+#include "tcommandline.h"
 #include "tdisplayprobe.h"
+#include "tplatformchoice.h"
 
 #include <QtGlobal>
+#include <cstdio>
+
+namespace {
+
+// What a windowless command prints is its own output and its own errors;
+// Qt's notes on a desktop it does not use (a runtime folder missing as
+// root, fonts) would read as failures in a script. Qt's critical and fatal
+// messages still reach standard error.
+void DropQtNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+void THeadlessPlatform::Choose(int argc, char **argv)
+{
+    if (TCommandLine::ShowsNoWindow(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        KeepQtQuiet();
+        return;
+    }
+    TPlatformChoice::Apply(argc, argv);
+    ChooseIfNoDisplay();
+}
 
 void THeadlessPlatform::ChooseIfNoDisplay()
 {
@@ -10,6 +38,11 @@ void THeadlessPlatform::ChooseIfNoDisplay()
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     FChosen = true;
+}
+
+void THeadlessPlatform::KeepQtQuiet()
+{
+    qInstallMessageHandler(DropQtNotes);
 }
 
 bool THeadlessPlatform::DisplayAnswers()

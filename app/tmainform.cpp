@@ -122,8 +122,7 @@ void TMainForm::AddFittingSheetCommands()
 void TMainForm::PrintFittingSheet1Click(QObject *)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(TSheetWriter::PageSizeFor(QLocale()));
-    printer.setDocName(QStringLiteral("Fitting Sheet"));
+    TSheetWriter::PreparePrinter(printer);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Print Fitting Sheet"));
     if (dialog.exec() != QDialog::Accepted)

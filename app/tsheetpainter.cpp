@@ -1,9 +1,8 @@
 #include "tsheetpainter.h"
 
-#include "thighlightlooks.h"
+#include "tcolor.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -14,8 +13,11 @@ const QColor Muted(0x60, 0x60, 0x60);
 const QColor Rule(0xB0, 0xB0, 0xB0);
 const QColor HeaderBand(0xFF, 0xF7, 0xD0);
 
-constexpr double NumberDiameter = 6.5; // millimetres
-constexpr double ThinLine = 0.3;
+const QColor InformationBlue(0x10, 0x40, 0xB0);
+
+constexpr double NumberDiameter = TSheetLayout::NumberDiameter;
+constexpr double ThinLine = 0.3; // millimetres
+constexpr double RingWidth = 0.8;
 constexpr double SmallestTextScale = 0.5;
 
 } // namespace
@@ -59,6 +61,9 @@ QFont TSheetPainter::Font(double points, bool bold) const
     font.setStyleHint(QFont::SansSerif);
     // Without ligatures the page's text reads back and searches as typed.
     font.setStyleStrategy(QFont::PreferNoShaping);
+    // Hinting fits glyphs to a screen's pixels; on paper it only costs the
+    // time to run each font size's hinting program.
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -86,38 +91,34 @@ void TSheetPainter::PaintPhotograph(const TFittingSheet &sheet, const TSheetLayo
 {
     if (sheet.Photograph.isNull())
         return;
-    const double inches = layout.Photograph().width() / TSheetLayout::MillimetresPerInch;
-    const int enlargement = std::max(1, int(std::ceil(PhotographDotsPerInch * inches / sheet.Photograph.width())));
-    FPainter.setRenderHint(QPainter::SmoothPixmapTransform);
-    FPainter.drawImage(Device(layout.Photograph()), PhotographWithRings(sheet, enlargement));
+    FPainter.drawImage(Device(layout.Photograph()), sheet.Photograph);
     FPainter.setPen(QPen(Ink, Device(ThinLine)));
     FPainter.setBrush(Qt::NoBrush);
     FPainter.drawRect(Device(layout.Photograph()));
     PaintInformationOutlines(sheet, layout);
+    PaintRings(sheet, layout);
     PaintCircleNumbers(sheet, layout);
 }
 
-// The settings rings in their normal look, computed as the circles compute
-// it but over the enlarged photograph, so the ring is as fine as the print.
-QImage TSheetPainter::PhotographWithRings(const TFittingSheet &sheet, int enlargement) const
+// A yellow ring between black edges: yellow on screen and in colour, a
+// black double line in grey and in black and white.
+void TSheetPainter::PaintRings(const TFittingSheet &sheet, const TSheetLayout &layout)
 {
-    QImage photograph = sheet.Photograph
-                            .scaled(sheet.Photograph.size() * enlargement, Qt::IgnoreAspectRatio,
-                                    Qt::SmoothTransformation)
-                            .convertToFormat(QImage::Format_RGB32);
+    FPainter.setRenderHint(QPainter::Antialiasing);
+    FPainter.setBrush(Qt::NoBrush);
     for (const TFittingSheet::TCircle &circle : sheet.Circles) {
         if (circle.Block == 0)
             continue;
-        const QRectF place(circle.Place.topLeft() * enlargement, circle.Place.size() * enlargement);
-        const QRect pixels = place.toAlignedRect() & photograph.rect();
-        QImage look = photograph.copy(pixels);
-        THighlightLooks::TintRing(look, look.width() - 1, look.height() - 1, circle.NormalBlend,
-                                  circle.Tint, false);
-        QPainter(&photograph).drawImage(pixels.topLeft(), look);
+        const QRectF place = Device(layout.PhotographPlace(circle.Place));
+        FPainter.setPen(QPen(Qt::black, Device(RingWidth + 2 * ThinLine)));
+        FPainter.drawEllipse(place);
+        FPainter.setPen(QPen(TColors::ToQColor(circle.Tint), Device(RingWidth)));
+        FPainter.drawEllipse(place);
     }
-    return photograph;
 }
 
+// Dark blue over a white edge stays a visible line in grey, where the
+// circles' own light blue would fade into the board.
 void TSheetPainter::PaintInformationOutlines(const TFittingSheet &sheet, const TSheetLayout &layout)
 {
     FPainter.setRenderHint(QPainter::Antialiasing);
@@ -125,25 +126,19 @@ void TSheetPainter::PaintInformationOutlines(const TFittingSheet &sheet, const T
     for (const TFittingSheet::TCircle &circle : sheet.Circles) {
         if (circle.Block != 0)
             continue;
-        FPainter.setPen(QPen(TColors::ToQColor(circle.Tint), Device(0.4)));
-        FPainter.drawEllipse(Device(layout.PhotographPlace(circle.Place)));
+        const QRectF place = Device(layout.PhotographPlace(circle.Place));
+        FPainter.setPen(QPen(Qt::white, Device(0.9)));
+        FPainter.drawEllipse(place);
+        FPainter.setPen(QPen(InformationBlue, Device(0.45), Qt::DashLine));
+        FPainter.drawEllipse(place);
     }
 }
 
-// Each number stands left of its circle, or right of it where the
-// photograph's edge leaves no room.
 void TSheetPainter::PaintCircleNumbers(const TFittingSheet &sheet, const TSheetLayout &layout)
 {
-    const double radius = NumberDiameter / 2;
-    for (const TFittingSheet::TCircle &circle : sheet.Circles) {
-        if (circle.Block == 0)
-            continue;
-        const QRectF place = layout.PhotographPlace(circle.Place);
-        QPointF centre(place.left() - radius - 0.5, place.center().y());
-        if (centre.x() - radius < layout.Photograph().left())
-            centre.setX(place.right() + radius + 0.5);
-        PaintNumber(centre, circle.Block, NumberDiameter);
-    }
+    for (qsizetype i = 0; i < sheet.Circles.size(); ++i)
+        if (sheet.Circles[i].Block != 0)
+            PaintNumber(layout.NumberCentres()[i], sheet.Circles[i].Block, TSheetLayout::PhotoNumberDiameter);
 }
 
 void TSheetPainter::PaintNumber(QPointF centre, int number, double diameter)
@@ -174,18 +169,36 @@ void TSheetPainter::PaintSummary(const TFittingSheet &sheet, const QRectF &place
         PaintParagraphs(lines, text);
         top += ParagraphsHeight(lines, 1, text.width()) + 6;
     }
-    const QRectF key(place.left(), top + 2, place.width(), place.bottom() - top - 2);
-    PaintParagraphs({{QStringLiteral("Numbered yellow rings: jumper blocks, drawn below as they must "
-                                     "be fitted. Dark red marks a fitted jumper."),
-                      8.5, false, Muted},
-                     {QStringLiteral("Blue outlines: connectors, to find your way on the board."), 8.5,
-                      false, Muted}},
-                    key);
+    QList<TParagraph> key;
+    if (const QString orientation = sheet.Orientation(); !orientation.isEmpty())
+        key.append({orientation, 8.5, true});
+    key.append({QStringLiteral("Numbered rings (yellow between black lines): the jumper blocks, drawn below "
+                               "as they must be fitted."),
+                8.5, false, Muted});
+    key.append({QStringLiteral("Under each drawing, a black box with a white letter: fit that jumper; a white "
+                               "box: leave it open. A black bar beside three pins: bridge those two."),
+                8.5, false, Muted});
+    key.append({QStringLiteral("Dashed outlines (blue): connectors, to find your way on the board."), 8.5,
+                false, Muted});
+    PaintParagraphs(key, QRectF(place.left(), top + 2, place.width(), place.bottom() - top - 2));
 }
 
 void TSheetPainter::PaintBlock(const TFittingSheet::TBlock &block, int index, const TSheetLayout &layout)
 {
     const TSheetLayout::TBlockPlaces &places = layout.Blocks()[index];
+    PaintHeader(block, places);
+    FPainter.setPen(Qt::NoPen);
+    FPainter.setBrush(block.Background);
+    FPainter.drawRect(Device(places.Drawing.adjusted(-1, -1, 1, 1)));
+    PaintDrawings(block, index, layout);
+    PaintCaptions(block, index, layout);
+    PaintFittingMarks(block, index, layout);
+    PaintBlockText(block, places.Text);
+}
+
+// The number, the title, the chosen entry and a box to tick at the bench.
+void TSheetPainter::PaintHeader(const TFittingSheet::TBlock &block, const TSheetLayout::TBlockPlaces &places)
+{
     FPainter.setRenderHint(QPainter::Antialiasing);
     FPainter.setPen(Qt::NoPen);
     FPainter.setBrush(HeaderBand);
@@ -196,18 +209,19 @@ void TSheetPainter::PaintBlock(const TFittingSheet::TBlock &block, int index, co
 
     const double radius = NumberDiameter / 2;
     PaintNumber(QPointF(places.Header.left() + radius, places.Header.center().y()), block.Number, NumberDiameter);
-    const QRectF title = places.Header.adjusted(NumberDiameter + 3, 0, 0, 0);
+    FPainter.setPen(QPen(Qt::black, Device(2 * ThinLine)));
+    FPainter.setBrush(Qt::white);
+    FPainter.drawRect(Device(places.TickBox));
+    const double doneWidth = 14;
     FPainter.setPen(Ink);
+    FPainter.setFont(Font(9));
+    const QRectF done(places.TickBox.left() - doneWidth - 1.5, places.Header.top(), doneWidth, places.Header.height());
+    FPainter.drawText(Device(done), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Done"));
+    const QRectF title(places.Header.left() + NumberDiameter + 3, places.Header.top(),
+                       done.left() - 4 - places.Header.left() - NumberDiameter - 3, places.Header.height());
     FPainter.setFont(Font(13, true));
     FPainter.drawText(Device(title), Qt::AlignLeft | Qt::AlignVCenter, block.Title);
     FPainter.drawText(Device(title), Qt::AlignRight | Qt::AlignVCenter, block.Choice);
-
-    FPainter.setPen(Qt::NoPen);
-    FPainter.setBrush(block.Background);
-    FPainter.drawRect(Device(places.Drawing.adjusted(-1, -1, 1, 1)));
-    PaintDrawings(block, index, layout);
-    PaintCaptions(block, index, layout);
-    PaintBlockText(block, places.Text);
 }
 
 // Pixel art stays pixel art: each screen pixel becomes a square of image
@@ -219,12 +233,57 @@ void TSheetPainter::PaintDrawings(const TFittingSheet::TBlock &block, int index,
     FPainter.save();
     FPainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     FPainter.setRenderHint(QPainter::LosslessImageRendering);
-    for (const TFittingSheet::TDrawing &drawing : block.Drawings) {
-        const QImage enlarged = drawing.Picture.scaled(drawing.Picture.size() * enlargement,
-                                                       Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        FPainter.drawImage(Device(layout.PanelPlace(index, drawing.Place)), enlarged);
-    }
+    for (const TFittingSheet::TDrawing &drawing : block.Drawings)
+        FPainter.drawImage(Device(layout.PanelPlace(index, drawing.Place)), Enlarged(drawing.Picture, enlargement));
     FPainter.restore();
+}
+
+// Under each lettered jumper its letter in a box, filled black where a
+// jumper is fitted; beside a three-pin drawing a black bar over the pair to
+// bridge. Shapes and fills that a black-and-white print keeps.
+void TSheetPainter::PaintFittingMarks(const TFittingSheet::TBlock &block, int index, const TSheetLayout &layout)
+{
+    const TSheetLayout::TBlockPlaces &places = layout.Blocks()[index];
+    FPainter.setRenderHint(QPainter::Antialiasing, false);
+    FPainter.setFont(Font(9, true));
+    for (const TFittingSheet::TDrawing &drawing : block.Drawings) {
+        const QRectF place = layout.PanelPlace(index, drawing.Place);
+        if (drawing.ThreePins) {
+            if (!drawing.Fitted)
+                continue;
+            const bool upright = place.height() >= place.width();
+            const double third = (upright ? place.height() : place.width()) / 3;
+            const double from = drawing.BridgedAtEnd ? third * 0.6 : 0;
+            const double length = third * 2.4;
+            const QRectF bar = upright ? QRectF(place.right() + 0.6, place.top() + from, 1.6, length)
+                                       : QRectF(place.left() + from, place.bottom() + 0.6, length, 1.6);
+            FPainter.setPen(Qt::NoPen);
+            FPainter.setBrush(Qt::black);
+            FPainter.drawRect(Device(bar));
+            continue;
+        }
+        if (drawing.Group.isEmpty())
+            continue;
+        const double side = std::min(place.width() - 0.6, places.Labels.height() - 1.2);
+        const QRectF box(place.center().x() - side / 2, places.Labels.top() + 0.6, side, side);
+        FPainter.setPen(QPen(Qt::black, Device(ThinLine)));
+        FPainter.setBrush(drawing.Fitted ? Qt::black : Qt::white);
+        FPainter.drawRect(Device(box));
+        FPainter.setPen(drawing.Fitted ? Qt::white : Qt::black);
+        FPainter.drawText(Device(box), Qt::AlignCenter, QString(drawing.Letter));
+    }
+}
+
+// Equal drawings (all open jumpers look alike) share one enlarged image,
+// which the PDF then holds once.
+QImage TSheetPainter::Enlarged(const QImage &picture, int enlargement)
+{
+    for (const auto &[drawn, enlarged] : FEnlarged)
+        if (drawn == picture && enlarged.size() == picture.size() * enlargement)
+            return enlarged;
+    FEnlarged.append({picture, picture.scaled(picture.size() * enlargement, Qt::IgnoreAspectRatio,
+                                              Qt::FastTransformation)});
+    return FEnlarged.last().second;
 }
 
 void TSheetPainter::PaintCaptions(const TFittingSheet::TBlock &block, int index, const TSheetLayout &layout)
@@ -235,6 +294,7 @@ void TSheetPainter::PaintCaptions(const TFittingSheet::TBlock &block, int index,
         const double pixels = font.pixelSize() > 0 ? font.pixelSize()
                                                    : font.pointSizeF() * TSheetLayout::ScreenPixelsPerInch / 72;
         font.setPointSizeF(pixels * layout.PixelScale() * 72 / TSheetLayout::ScreenPixelsPerInch);
+        font.setHintingPreference(QFont::PreferNoHinting);
         FPainter.setFont(font);
         FPainter.drawText(Device(layout.PanelPlace(index, caption.Place)), int(caption.Alignment | Qt::AlignTop),
                           caption.Text);
@@ -244,8 +304,8 @@ void TSheetPainter::PaintCaptions(const TFittingSheet::TBlock &block, int index,
 void TSheetPainter::PaintBlockText(const TFittingSheet::TBlock &block, const QRectF &place)
 {
     QList<TParagraph> paragraphs;
-    for (const QString &option : block.Options)
-        paragraphs.append({option, 11, true});
+    for (const QString &sentence : block.Instructions)
+        paragraphs.append({sentence, 11, true});
     paragraphs.append({block.Description, 10});
     for (const TFittingSheet::TBlock::TNote &note : block.Notes)
         paragraphs.append({note.Text, 10, note.Bold});

@@ -13,19 +13,20 @@ class QPainter;
 // painter starts at the top-left corner of the printable area. Layout is in
 // millimetres; the painter's device units follow from its resolution.
 //
-// Two kinds of picture are kept crisp: the photograph is rebuilt at print
-// resolution with the settings rings laid into it, and the jumper drawings
-// are enlarged by whole pixels, pixel for pixel, before they reach the page.
+// The photograph goes on the page once, at its own resolution, with the
+// rings and numbers drawn over it as lines; the jumper drawings are
+// enlarged by whole pixels, pixel for pixel, before they reach the page.
+// Nothing relies on colour alone: fitted and open jumpers also differ in
+// the fill of their letter boxes, so that a black-and-white print tells them
+// apart.
 class TSheetPainter {
 public:
     TSheetPainter(QPainter &painter, double dotsPerInch);
 
     void Paint(const TFittingSheet &sheet, const TSheetLayout &layout);
 
-    // Photograph pixels per page inch the photograph is rebuilt for.
-    static constexpr double PhotographDotsPerInch = 300;
     // Image pixels per inch that the enlarged jumper drawings reach.
-    static constexpr double DrawingDotsPerInch = 600;
+    static constexpr double DrawingDotsPerInch = 200;
 
 private:
     double Device(double millimetres) const;
@@ -35,12 +36,15 @@ private:
 
     void PaintHeading(const TFittingSheet &sheet, const QRectF &place);
     void PaintPhotograph(const TFittingSheet &sheet, const TSheetLayout &layout);
-    QImage PhotographWithRings(const TFittingSheet &sheet, int enlargement) const;
+    void PaintRings(const TFittingSheet &sheet, const TSheetLayout &layout);
     void PaintInformationOutlines(const TFittingSheet &sheet, const TSheetLayout &layout);
     void PaintCircleNumbers(const TFittingSheet &sheet, const TSheetLayout &layout);
     void PaintSummary(const TFittingSheet &sheet, const QRectF &place);
     void PaintBlock(const TFittingSheet::TBlock &block, int index, const TSheetLayout &layout);
+    void PaintHeader(const TFittingSheet::TBlock &block, const TSheetLayout::TBlockPlaces &places);
     void PaintDrawings(const TFittingSheet::TBlock &block, int index, const TSheetLayout &layout);
+    QImage Enlarged(const QImage &picture, int enlargement);
+    void PaintFittingMarks(const TFittingSheet::TBlock &block, int index, const TSheetLayout &layout);
     void PaintCaptions(const TFittingSheet::TBlock &block, int index, const TSheetLayout &layout);
     void PaintBlockText(const TFittingSheet::TBlock &block, const QRectF &place);
     void PaintFooter(const TFittingSheet &sheet, const QRectF &place);
@@ -61,4 +65,5 @@ private:
 
     QPainter &FPainter;
     double FDotsPerInch;
+    QList<std::pair<QImage, QImage>> FEnlarged; // a drawing and its enlargement
 };

@@ -5,15 +5,19 @@
 #include "tsheetpainter.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <unistd.h>
 
 namespace {
 
-const QMarginsF PdfMargins(12, 12, 12, 12); // millimetres
+const QMarginsF PageMargins(12, 12, 12, 12); // millimetres
+const QString StandardOutput = QStringLiteral("-");
 
 } // namespace
 
@@ -23,15 +27,56 @@ const QMarginsF PdfMargins(12, 12, 12, 12); // millimetres
 QString TSheetWriter::WritePdf(const TMainForm &form, const QString &path)
 {
     const TFittingSheet sheet = TFittingSheet::Read(form);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Failure(path, file.errorString());
     const QByteArray document = PdfDocument(sheet);
     if (document.isEmpty())
         return Failure(path, QStringLiteral("the PDF writer could not start"));
+    const QFileInfo target(path);
+    // A device or a pipe is no file to replace: replacing /dev/null would
+    // leave a regular file where the system's device was.
+    if (path == StandardOutput || (target.exists() && !target.isFile() && !target.isDir()))
+        return WriteInPlace(path, document);
+    return WriteReplacing(path, document);
+}
+
+QString TSheetWriter::WriteReplacing(const QString &path, const QByteArray &document)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Failure(path, file.errorString());
     if (!WriteAll(file, document) || !file.commit())
         return Failure(path, file.errorString());
     return {};
+}
+
+// Unbuffered, so that each write reaches the device and reports its error
+// (a full device) before the next.
+QString TSheetWriter::WriteInPlace(const QString &path, const QByteArray &document)
+{
+    QFile file(path);
+    const bool toStandardOutput = path == StandardOutput;
+    const bool opened = toStandardOutput
+                            ? file.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                                        QFileDevice::DontCloseHandle)
+                            : file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    const QString shown = toStandardOutput ? QStringLiteral("standard output") : path;
+    if (!opened)
+        return Failure(shown, file.errorString());
+    if (!WriteAll(file, document))
+        return Failure(shown, file.errorString());
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return Failure(shown, file.errorString());
+    return {};
+}
+
+QString TSheetWriter::Title(const TFittingSheet &sheet)
+{
+    return sheet.BoardName + QStringLiteral(" Jumper Fitting Sheet");
+}
+
+QString TSheetWriter::Creator(const TFittingSheet &sheet)
+{
+    return sheet.BoardName + QStringLiteral(" Settings Program ") + sheet.Version;
 }
 
 QByteArray TSheetWriter::PdfDocument(const TFittingSheet &sheet)
@@ -40,10 +85,10 @@ QByteArray TSheetWriter::PdfDocument(const TFittingSheet &sheet)
     QBuffer buffer(&document);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setPageLayout(PdfPageLayout(QLocale()));
+    writer.setPageLayout(PdfPageLayout(PaperLocale()));
     writer.setResolution(PdfDotsPerInch);
-    writer.setTitle(sheet.BoardName + QStringLiteral(" Jumper Fitting Sheet"));
-    writer.setCreator(sheet.BoardName + QStringLiteral(" Settings Program ") + sheet.Version);
+    writer.setTitle(Title(sheet));
+    writer.setCreator(Creator(sheet));
     QPainter painter;
     if (!painter.begin(&writer))
         return {};
@@ -64,9 +109,22 @@ bool TSheetWriter::WriteAll(QIODevice &device, const QByteArray &data)
     return true;
 }
 
+// The print dialog offers printing to a file under the document's name.
+void TSheetWriter::PreparePrinter(QPrinter &printer)
+{
+    printer.setPageSize(PageSizeFor(PaperLocale()));
+    printer.setPageMargins(PageMargins, QPageLayout::Millimeter);
+    printer.setDocName(QString::fromLatin1(DefaultFileName));
+}
+
+// The margins are set again after the dialog, which takes the printer's
+// own; the page is laid out for the sheet's.
 QString TSheetWriter::Print(const TMainForm &form, QPrinter &printer)
 {
     const TFittingSheet sheet = TFittingSheet::Read(form);
+    printer.setPageMargins(PageMargins, QPageLayout::Millimeter);
+    printer.setDocName(Title(sheet));
+    printer.setCreator(Creator(sheet));
     QPainter painter;
     if (!painter.begin(&printer))
         return QStringLiteral("The fitting sheet could not be printed: the printer \"%1\" did not start.")
@@ -80,13 +138,28 @@ QString TSheetWriter::Print(const TMainForm &form, QPrinter &printer)
 
 QPageSize TSheetWriter::PageSizeFor(const QLocale &locale)
 {
-    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                              : QPageSize::A4);
+    static const QList<QLocale::Territory> letter{
+        QLocale::UnitedStates, QLocale::PuertoRico, QLocale::Canada,   QLocale::Mexico,
+        QLocale::Philippines,  QLocale::Chile,      QLocale::Colombia, QLocale::CostaRica,
+        QLocale::Guatemala,    QLocale::Nicaragua,  QLocale::Panama,   QLocale::ElSalvador,
+        QLocale::Venezuela};
+    return QPageSize(letter.contains(locale.territory()) ? QPageSize::Letter : QPageSize::A4);
+}
+
+// An empty variable counts as unset; "C" and "POSIX" have no territory.
+QLocale TSheetWriter::PaperLocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            return QLocale(value.section(u'.', 0, 0).section(u'@', 0, 0));
+    }
+    return QLocale::c();
 }
 
 QPageLayout TSheetWriter::PdfPageLayout(const QLocale &locale)
 {
-    return QPageLayout(PageSizeFor(locale), QPageLayout::Portrait, PdfMargins, QPageLayout::Millimeter);
+    return QPageLayout(PageSizeFor(locale), QPageLayout::Portrait, PageMargins, QPageLayout::Millimeter);
 }
 
 void TSheetWriter::PaintPage(const TFittingSheet &sheet, QPainter &painter, QSize printable, int dotsPerInch)

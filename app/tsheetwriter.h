@@ -12,24 +12,35 @@ class TFittingSheet;
 class TMainForm;
 
 // Puts the fitting sheet of the main window, as it stands, on paper: a
-// one-page PDF file or a printer. A PDF is written through a temporary file
-// that replaces the target only once it is complete, so a failed write
-// leaves no partial file and an existing file as it was.
+// one-page PDF file or a printer, both with the same margins, title and
+// creator. A PDF file is written through a temporary file that replaces the
+// target only once it is complete, so a failed write leaves no partial file
+// and an existing file as it was; a device or a pipe is written in place.
 class TSheetWriter {
 public:
     // Returns an empty text when the file is written, else what went wrong,
-    // naming the path.
+    // naming the path. "-" is standard output.
     static QString WritePdf(const TMainForm &form, const QString &path);
+    // Readies a printer for the print dialog: the paper of the locale, the
+    // sheet's margins and, for printing to a file, the export's file name.
+    static void PreparePrinter(QPrinter &printer);
     static QString Print(const TMainForm &form, QPrinter &printer);
 
-    // Letter where the locale measures in US units, A4 elsewhere.
+    // Letter where the locale's territory prints on it, A4 elsewhere.
     static QPageSize PageSizeFor(const QLocale &locale);
+    // The locale that decides the paper, from the environment as the C
+    // library reads LC_PAPER: LC_ALL, then LC_PAPER, then LANG.
+    static QLocale PaperLocale();
     static QPageLayout PdfPageLayout(const QLocale &locale);
     static constexpr int PdfDotsPerInch = 1200;
     static constexpr const char *DefaultFileName = "korva9-fitting-sheet.pdf";
 
 private:
     static QByteArray PdfDocument(const TFittingSheet &sheet);
+    static QString Title(const TFittingSheet &sheet);
+    static QString Creator(const TFittingSheet &sheet);
+    static QString WriteReplacing(const QString &path, const QByteArray &document);
+    static QString WriteInPlace(const QString &path, const QByteArray &document);
     static bool WriteAll(QIODevice &device, const QByteArray &data);
     static void PaintPage(const TFittingSheet &sheet, QPainter &painter, QSize printable, int dotsPerInch);
     static QString Failure(const QString &path, const QString &reason);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # File > "Export Fitting Sheet as PDF…" from the keyboard: the path typed into
-# Qt's save dialog, Enter, and the sheet is there and reads back as one page
-# with the photograph and the chosen settings. The program then ends as a
+# Qt's save dialog, Enter, and the sheet is there and reads back as one small
+# page with the photograph and the chosen settings. The program then ends as a
 # user ends it.
 set -euo pipefail
 program=$1 E2E_OUT=$2
@@ -41,8 +41,9 @@ for expected in "Protocol/Mode" "RS-232 (factory default)" "I/O Voltage" "No PC/
   "It is possible to damage other boards in the stack if an improper VI/O signaling level is used."; do
   grep -qF -- "$expected" <<<"$text" || e2e_fail "the sheet lacks \"$expected\""
 done
-pdfimages -list "$sheet" | awk 'NR > 2 && $4 >= 600 && $4 * 660 == $5 * 600 { found = 1 } END { exit !found }' ||
-  e2e_fail "the sheet holds no image shaped like the photograph"
+pdfimages -list "$sheet" | awk 'NR > 2 && $4 == 600 && $5 == 660 { found++ } END { exit found != 1 }' ||
+  e2e_fail "the sheet does not hold the photograph once at its own 600 x 660"
+[ "$(stat -c %s "$sheet")" -lt 300000 ] || e2e_fail "the sheet takes $(stat -c %s "$sheet") bytes"
 pdftoppm -r 60 -png -singlefile "$sheet" "$E2E_OUT/sheet"
 
 e2e_log "File > Exit"

@@ -77,6 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TBadArguments{{"--mode", "RS-232"}, QStringList{"--mode", "\"RS-232\""} + ModeValues},
                     TBadArguments{{"--colour", "red"}, {"Unknown option 'colour'", "--help"}},
                     TBadArguments{{"--mode"}, {"Missing value after '--mode'"}},
+                    // the next option is no value
+                    TBadArguments{{"--mode", "--io-voltage", "5v"}, {"Missing value after '--mode'"}},
+                    TBadArguments{{"--io-voltage", "--list-settings"}, {"Missing value after '--io-voltage'"}},
+                    // every value given counts, not only the last
+                    TBadArguments{{"--mode", "bogus", "--mode", "rs422"}, {"--mode", "\"bogus\""}},
+                    TBadArguments{{"--termination", "maybe", "--termination", "on"}, {"--termination", "\"maybe\""}},
+                    TBadArguments{{"--sheet", "-", "--list-settings"}, {"standard output"}},
                     TBadArguments{{"board.pdf"}, {"unexpected argument \"board.pdf\""}}));
 
 struct TGoodArguments {
@@ -113,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TGoodArguments{{"--mode", "RS-485 (Four-Wire)", "--io-voltage", "pc/104+ boards using 5v"}, 3, true, 1},
                     // hidden, the box keeps its check for a later RS-485 pick and fits nothing now
                     TGoodArguments{{"--mode", "rs422", "--termination", "off"}, 1, false, 0},
-                    TGoodArguments{{"--termination", "on", "--io-voltage", "none"}, 0, true, 0}));
+                    TGoodArguments{{"--termination", "on", "--io-voltage", "none"}, 0, true, 0},
+                    // the last of repeated options wins
+                    TGoodArguments{{"--mode", "rs422", "--mode", "rs485-2w", "--termination", "on", "--termination", "off"},
+                                   2, false, 0}));
 
 TEST_F(CommandLine, SheetIsWrittenForTheChosenSettingsWithoutShowingAWindow)
 {
@@ -156,11 +166,32 @@ TEST_F(CommandLine, ListsEverySettingWithItsValuesOneALine)
     EXPECT_TRUE(Errors.isEmpty());
 }
 
+// Kept, as the window keeps the hidden box's check, and said, since no
+// drawing shows it.
+TEST_F(CommandLine, TerminationOutsideAnRS485ModeIsNotedAndKept)
+{
+    for (const char *mode : {"rs232", "rs422"}) {
+        Errors.clear();
+        EXPECT_EQ(Run({"--mode", mode, "--termination", "off", "--list-settings"}), 0);
+        EXPECT_TRUE(Errors.contains("--termination applies to the RS-485 modes only")) << Errors.toStdString();
+        EXPECT_FALSE(Form.TermCheck->isChecked());
+    }
+    Errors.clear();
+    EXPECT_EQ(Run({"--mode", "rs485-4w", "--termination", "on", "--list-settings"}), 0);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.toStdString();
+}
+
 TEST_F(CommandLine, HelpAndVersion)
 {
     EXPECT_EQ(Run({"--help"}), 0);
     for (const char *option : {"--mode", "--termination", "--io-voltage", "--sheet", "--list-settings", "--version"})
         EXPECT_TRUE(Out.contains(option)) << option;
+    EXPECT_FALSE(Out.contains("-platform"));
+    const QString help = Out;
+    Out.clear();
+    EXPECT_EQ(Run({"--help-all"}), 0);
+    EXPECT_TRUE(Out.startsWith(help)) << Out.toStdString();
+    EXPECT_TRUE(Out.contains("-platform")) << Out.toStdString();
     Out.clear();
     QCoreApplication::setApplicationVersion(KORVA9_VERSION);
     EXPECT_EQ(Run({"--version"}), 0);

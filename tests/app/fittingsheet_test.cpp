@@ -2,6 +2,7 @@
 #include "tboardhighlight.h"
 #include "tboardimage.h"
 #include "tfittingsheet.h"
+#include "tjpegimage.h"
 #include "tmainform.h"
 #include "tpdfreadback.h"
 #include "tscopedanswerer.h"
@@ -16,11 +17,13 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTransform>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <set>
@@ -39,14 +42,30 @@ void Choose(TMainForm &form, int mode, int voltage, bool termination)
     form.VIOCombo->setCurrentIndex(voltage);
 }
 
-// The locale decides the paper; each test says which it means.
-class TDefaultLocale {
+// The paper follows LC_ALL, LC_PAPER and LANG; each test says which it
+// means, and the variables are put back afterwards.
+class TPaperEnvironment {
 public:
-    explicit TDefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~TDefaultLocale() { QLocale::setDefault(Previous); }
+    TPaperEnvironment(const char *all, const char *paper, const char *lang)
+    {
+        Set("LC_ALL", all);
+        Set("LC_PAPER", paper);
+        Set("LANG", lang);
+    }
+    ~TPaperEnvironment()
+    {
+        for (const auto &[name, value] : Previous)
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
 
 private:
-    QLocale Previous;
+    void Set(const char *name, const char *value)
+    {
+        Previous.append({name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray()});
+        value ? qputenv(name, value) : qunsetenv(name);
+    }
+
+    QList<std::pair<const char *, QByteArray>> Previous;
 };
 
 // Writes beyond `bytes` fail in this process while it lives, as on a full
@@ -79,7 +98,7 @@ double ToPixels(double millimetres, int dotsPerInch)
 
 class FittingSheet : public testing::Test {
 protected:
-    TDefaultLocale Metric{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    TPaperEnvironment Metric{"en_GB.UTF-8", nullptr, nullptr};
     TMainForm Form;
     QTemporaryDir Folder;
 
@@ -102,14 +121,21 @@ TEST_F(FittingSheet, OnePageWithTitlesChoicesWarningAndSupport)
     const QString text = pdf.Text();
     for (const char *expected :
          {"KORVA-9 Jumper Fitting Sheet", "Protocol/Mode", "I/O Voltage", "RS-485 (Four-Wire)",
-          "RS-485 Termination: on", "PC/104+ Boards Using 5V", "232", "422", "485", "3.3V", "VI/O", "5V",
+          "RS-485 Termination: fitted", "PC/104+ Boards Using 5V", "232", "422", "485", "3.3V", "VI/O", "5V",
           "These jumpers select the communication mode of COM1",
           "It is possible to damage other boards in the stack if an improper VI/O signaling level is used.",
+          "Lay the board as in the photograph: component side up, the PC/104 Connector at the top.",
           "You can call us Monday to Friday, 8:00 to 17:00 Central European Time, at +49 30 5557 2190",
           "version " KORVA9_VERSION})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\nin: " << text.toStdString();
     EXPECT_TRUE(text.contains(QDate::currentDate().toString(Qt::ISODate)));
     EXPECT_FALSE(text.contains("RS-232 (factory default)")) << "only the chosen entry is printed";
+    // The lists' names are kept off screen for screen readers; on paper the
+    // chosen entry stands in the block's header.
+    EXPECT_FALSE(text.contains("Communication mode"));
+    for (const TFittingSheet::TBlock &block : TFittingSheet::Read(Form).Blocks)
+        for (const TFittingSheet::TCaption &caption : block.Captions)
+            EXPECT_FALSE(caption.Text.contains("voltage") || caption.Text.contains("mode")) << caption.Text.toStdString();
 }
 
 TEST_F(FittingSheet, TerminationIsReportedOnlyForAnRS485Mode)
@@ -117,36 +143,116 @@ TEST_F(FittingSheet, TerminationIsReportedOnlyForAnRS485Mode)
     Choose(Form, 1, 0, true);
     EXPECT_FALSE(TPdfReadback(Export()).Text().contains("Termination"));
     Choose(Form, 2, 0, false);
-    EXPECT_TRUE(TPdfReadback(Export()).Text().contains("RS-485 Termination: off"));
+    EXPECT_TRUE(TPdfReadback(Export()).Text().contains("RS-485 Termination: open."));
 }
 
-// The photograph is rebuilt for print with the settings rings laid into it,
-// not copied from the 400 × 400 screen panel.
-TEST_F(FittingSheet, PhotographIsEmbeddedAtPrintResolutionInItsOwnProportions)
+// The photograph is stored once, pixel for pixel as the program holds it,
+// and it is the one without jumper caps: the factory caps would contradict
+// any other fitting drawn beside it. The file stays small.
+TEST_F(FittingSheet, PhotographIsTheBareBoardEmbeddedOnceAtItsOwnResolution)
 {
-    const QList<TPdfReadback::TImage> images = TPdfReadback(Export()).Images();
-    const auto photograph = std::find_if(images.begin(), images.end(), [](const TPdfReadback::TImage &image) {
-        return image.Width >= 600 && image.Width * 660 == image.Height * 600;
-    });
-    ASSERT_NE(photograph, images.end()) << images.size() << " images, none shaped like the photograph";
-    EXPECT_GE(photograph->PixelsPerInch, 300);
+    Choose(Form, 1, 2, true);
+    const QString path = Export();
+    const TPdfReadback pdf(path);
+    const QList<TPdfReadback::TImage> images = pdf.Images();
+    const auto isPhotograph = [](const TPdfReadback::TImage &image) { return image.Width == 600 && image.Height == 660; };
+    EXPECT_EQ(std::count_if(images.begin(), images.end(), isPhotograph), 1);
+    EXPECT_TRUE(std::none_of(images.begin(), images.end(), [](const TPdfReadback::TImage &image) {
+        return image.Width > 600 && image.Width * 660 == image.Height * 600;
+    })) << "an enlarged copy of the photograph";
+    EXPECT_LT(QFileInfo(path).size(), 250 * 1024);
+
+    const QList<QImage> stored = pdf.ExtractImages();
+    const auto photograph = std::find_if(stored.begin(), stored.end(),
+                                         [](const QImage &image) { return image.size() == QSize(600, 660); });
+    ASSERT_NE(photograph, stored.end());
+    const QImage bare = TFittingSheet::Read(Form).Photograph;
+    const QImage factory = Form.BoardImage1->Picture().Graphic()->Image().convertToFormat(QImage::Format_RGB32);
+    // The mode circle covers the twelve serial-mode headers; the left
+    // quarter holds the three capped at the factory.
+    const QRect drawn = Form.BoardImage1->DrawRect();
+    const QRect headers = Form.findChild<TBoardHighlight *>("ModeHighlight")->geometry().translated(-drawn.topLeft());
+    const QTransform toPhotograph = QTransform::fromScale(double(factory.width()) / drawn.width(),
+                                                          double(factory.height()) / drawn.height());
+    QRect inPhotograph = toPhotograph.mapRect(QRectF(headers)).toAlignedRect() & factory.rect();
+    inPhotograph.setWidth(inPhotograph.width() / 4);
+    const auto difference = [&inPhotograph](const QImage &a, const QImage &b) {
+        double sum = 0;
+        for (int y = inPhotograph.top(); y <= inPhotograph.bottom(); ++y)
+            for (int x = inPhotograph.left(); x <= inPhotograph.right(); ++x)
+                sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+        return sum / (inPhotograph.width() * inPhotograph.height());
+    };
+    EXPECT_LT(difference(*photograph, bare.convertToFormat(QImage::Format_RGB32)), 4);
+    EXPECT_GT(difference(*photograph, factory), 8) << "the factory caps are in the stored photograph";
 }
 
-TEST(FittingSheetPage, LetterWhereTheLocaleMeasuresInUsUnitsA4Elsewhere)
+// The labels printed beside the jumper blocks stay readable: no number
+// lies on one of them or on another circle. The labels' places in the
+// photograph are those the board's renderer prints them at.
+TEST_F(FittingSheet, NumbersOnThePhotographHideNoLabelAndNoCircle)
 {
-    EXPECT_EQ(TSheetWriter::PageSizeFor(QLocale(QLocale::English, QLocale::UnitedStates)).id(), QPageSize::Letter);
-    EXPECT_EQ(TSheetWriter::PageSizeFor(QLocale(QLocale::English, QLocale::UnitedKingdom)).id(), QPageSize::A4);
-    EXPECT_EQ(TSheetWriter::PageSizeFor(QLocale(QLocale::German, QLocale::Germany)).id(), QPageSize::A4);
+    const QList<std::pair<const char *, QRectF>> labels{
+        {"JP2", {160, 498, 27, 12}},  {"JP5", {506, 404, 30, 11}},  {"3.3V", {468, 421, 41, 11}},
+        {"VI/O", {468, 438, 41, 11}}, {"5V", {468, 454, 41, 11}},   {"232 422 485", {185, 471, 158, 10}},
+        {"P2", {422, 476, 24, 12}},   {"COM2", {448, 513, 72, 11}}, {"U15", {364, 528, 30, 10}}};
+    const TFittingSheet sheet = TFittingSheet::Read(Form);
+    const TSheetLayout layout(sheet, TSheetWriter::PdfPageLayout(QLocale::c()).paintRect(QPageLayout::Millimeter).size());
+    const double pixelsPerMillimetre = sheet.Photograph.width() / layout.Photograph().width();
+    int numbers = 0;
+    for (qsizetype i = 0; i < sheet.Circles.size(); ++i) {
+        if (sheet.Circles[i].Block == 0)
+            continue;
+        ++numbers;
+        const double radius = TSheetLayout::PhotoNumberDiameter / 2 * pixelsPerMillimetre;
+        const QPointF centre = (layout.NumberCentres()[i] - layout.Photograph().topLeft()) * pixelsPerMillimetre;
+        const QRectF disc(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+        for (const TFittingSheet::TCircle &circle : sheet.Circles)
+            EXPECT_FALSE(circle.Place.intersects(disc))
+                << "number " << sheet.Circles[i].Block << " on " << circle.Title.toStdString();
+        for (const auto &[label, place] : labels)
+            EXPECT_FALSE(place.intersects(disc)) << "number " << sheet.Circles[i].Block << " on " << label;
+    }
+    EXPECT_EQ(numbers, 2);
+}
 
-    TDefaultLocale american(QLocale(QLocale::English, QLocale::UnitedStates));
+struct TPaperCase {
+    const char *All;
+    const char *Paper;
+    const char *Lang;
+    const char *Size;
+};
+
+void PrintTo(const TPaperCase &paper, std::ostream *out)
+{
+    *out << "LC_ALL=" << (paper.All ? paper.All : "(unset)") << " LC_PAPER=" << (paper.Paper ? paper.Paper : "(unset)")
+         << " LANG=" << (paper.Lang ? paper.Lang : "(unset)");
+}
+
+class Paper : public testing::TestWithParam<TPaperCase> {};
+
+// The C library's order: LC_ALL over LC_PAPER over LANG; an empty variable
+// counts as unset.
+TEST_P(Paper, FollowsThePaperLocale)
+{
+    const TPaperEnvironment environment(GetParam().All, GetParam().Paper, GetParam().Lang);
     TMainForm form;
     QTemporaryDir folder;
-    const QString path = folder.filePath("letter.pdf");
+    const QString path = folder.filePath("sheet.pdf");
     ASSERT_EQ(TSheetWriter::WritePdf(form, path), QString());
-    const TPdfReadback pdf(path);
-    EXPECT_EQ(pdf.Pages(), 1);
-    EXPECT_EQ(pdf.PageSize(), "612 x 792 pts (letter)");
+    EXPECT_EQ(TPdfReadback(path).PageSize(), GetParam().Size);
 }
+
+const char *const Letter = "612 x 792 pts (letter)";
+const char *const A4 = "595 x 842 pts (A4)";
+
+INSTANTIATE_TEST_SUITE_P(Locales, Paper,
+                         testing::Values(TPaperCase{nullptr, "en_US.UTF-8", "de_DE.UTF-8", Letter},
+                                         TPaperCase{"de_DE.UTF-8", "en_US.UTF-8", "en_US.UTF-8", A4},
+                                         TPaperCase{"", "", "en_CA.UTF-8", Letter},
+                                         TPaperCase{nullptr, "de_DE.UTF-8", "en_US.UTF-8", A4},
+                                         TPaperCase{"C", nullptr, nullptr, A4},
+                                         TPaperCase{nullptr, nullptr, "es_MX.UTF-8@euro", Letter}));
 
 // ------------------------------------------------------------- the drawings
 
@@ -155,7 +261,12 @@ struct TFitCase {
     int Voltage;
     bool Termination;
     std::set<QString> Fitted; // two-pin jumpers that must show a jumper
+    const char *Words;        // what the mode block says to fit
 };
+
+// What the voltage block says, by list entry.
+const char *const VoltageWords[]{"Leave all three pins open: no jumper.", "Bridge VI/O to 5V (the lower two pins).",
+                                 "Bridge VI/O to 3.3V (the upper two pins)."};
 
 void PrintTo(const TFitCase &fit, std::ostream *out)
 {
@@ -172,6 +283,16 @@ const std::set<QString> TwoWire{"TwoWireJumperA", "TwoWireJumperB", "RS485Jumper
                                 "RS485JumperC", "RS485JumperD"};
 const std::set<QString> TwoWireTerminated{"TwoWireJumperA", "TwoWireJumperB", "RS485JumperA", "RS485JumperB",
                                           "RS485JumperC", "RS485JumperD", "TermJumper"};
+
+// The names printed beside the drawings: the caption above a jumper and its
+// letter from the left. Under "485" stand the two two-wire jumpers, the
+// termination jumper and the four RS-485 jumpers.
+const char *const Fit232 = "Fit 232 A, B, C; leave all others open.";
+const char *const Fit422 = "Fit 422 A, B; leave all others open.";
+const char *const FitTwoWireTerminated = "Fit 485 A, B, C, D, E, F, G; leave all others open.";
+const char *const FitTwoWire = "Fit 485 A, B, D, E, F, G; leave all others open.";
+const char *const FitFourWireTerminated = "Fit 485 C, D, E, F, G; leave all others open.";
+const char *const FitFourWire = "Fit 485 D, E, F, G; leave all others open.";
 
 // Rendered at 300 dpi, every fitted jumper is dark red where the layout puts
 // its drawing and every bare header is grey. The three-pin jumper bridges
@@ -190,7 +311,7 @@ protected:
     // in pixels.
     static QPoint PagePixel(QPointF millimetres)
     {
-        const QPointF margin = TSheetWriter::PdfPageLayout(QLocale()).paintRect(QPageLayout::Millimeter).topLeft();
+        const QPointF margin = TSheetWriter::PdfPageLayout(TSheetWriter::PaperLocale()).paintRect(QPageLayout::Millimeter).topLeft();
         const QPointF at = margin + millimetres;
         return QPoint(int(ToPixels(at.x(), Dpi)), int(ToPixels(at.y(), Dpi)));
     }
@@ -214,13 +335,13 @@ protected:
     }
 };
 
-TEST_P(FittedJumpers, DarkRedWhereFittedGreyWhereBare)
+TEST_P(FittedJumpers, DrawnSaidAndMarkedAsFitted)
 {
     const TFitCase &fit = GetParam();
     Choose(Form, fit.Mode, fit.Voltage, fit.Termination);
     const TPdfReadback pdf(Export());
     const TFittingSheet sheet = TFittingSheet::Read(Form);
-    const QSizeF area = TSheetWriter::PdfPageLayout(QLocale()).paintRect(QPageLayout::Millimeter).size();
+    const QSizeF area = TSheetWriter::PdfPageLayout(TSheetWriter::PaperLocale()).paintRect(QPageLayout::Millimeter).size();
     const TSheetLayout layout(sheet, area);
     ASSERT_EQ(sheet.Blocks.size(), 2);
     ASSERT_EQ(sheet.Blocks[0].Title, "Protocol/Mode");
@@ -244,19 +365,52 @@ TEST_P(FittedJumpers, DarkRedWhereFittedGreyWhereBare)
     const QRgb upper = pixelAt(PagePixel(layout, 1, *Form.VIOJumper, QPoint(9, 4)));
     EXPECT_TRUE(fit.Voltage == 1 ? DarkRed(lower) : Grey(lower)) << QColor(lower).name().toStdString();
     EXPECT_TRUE(fit.Voltage == 2 ? DarkRed(upper) : Grey(upper)) << QColor(upper).name().toStdString();
+
+    const QString text = pdf.Text();
+    EXPECT_TRUE(text.contains(fit.Words)) << fit.Words << "\nin: " << text.toStdString();
+    EXPECT_TRUE(text.contains(VoltageWords[fit.Voltage])) << VoltageWords[fit.Voltage];
+
+    // Thresholded to black and white, the strip under a fitted jumper is
+    // mostly black (its letter box filled), under an open one mostly white;
+    // beside the three pins only the bridged pair has its black bar.
+    const QImage mono = pdf.Render(Dpi, rendered, TPdfReadback::TInk::BlackAndWhite);
+    const auto blackShare = [&](const QRectF &millimetres) {
+        const QRect pixels(PagePixel(millimetres.topLeft()) - rendered.topLeft(),
+                           PagePixel(millimetres.bottomRight()) - rendered.topLeft());
+        int black = 0;
+        for (int y = pixels.top(); y < pixels.bottom(); ++y)
+            for (int x = pixels.left(); x < pixels.right(); ++x)
+                black += qGray(mono.pixel(x, y)) < 128;
+        return double(black) / (pixels.width() * pixels.height());
+    };
+    const QRectF labels = layout.Blocks()[0].Labels;
+    for (const TTwoJumper *jumper : Form.findChildren<TTwoJumper *>()) {
+        const QRectF drawing = layout.PanelPlace(0, jumper->geometry());
+        const QRectF under(drawing.left() + 1.5, labels.top() + 1.5, drawing.width() - 3, labels.height() - 3);
+        const bool fitted = fit.Fitted.count(jumper->objectName()) > 0;
+        const double share = blackShare(under);
+        EXPECT_TRUE(fitted ? share > 0.4 : share < 0.2) << jumper->objectName().toStdString() << ": " << share;
+    }
+    const QRectF vio = layout.PanelPlace(1, Form.VIOJumper->geometry());
+    const auto barBeside = [&](double fromTop) {
+        return blackShare(QRectF(vio.right() + 0.7, vio.top() + fromTop * vio.height() - 1, 1.2, 2)) > 0.8;
+    };
+    EXPECT_EQ(barBeside(1.0 / 6), fit.Voltage == 2) << "upper pin";
+    EXPECT_EQ(barBeside(5.0 / 6), fit.Voltage == 1) << "lower pin";
 }
 
 INSTANTIATE_TEST_SUITE_P(ModesAndVoltages, FittedJumpers,
-                         testing::Values(TFitCase{0, 0, true, RS232}, TFitCase{0, 1, true, RS232},
-                                         TFitCase{0, 2, true, RS232}, TFitCase{1, 0, true, RS422},
-                                         TFitCase{1, 1, true, RS422}, TFitCase{1, 2, true, RS422},
-                                         TFitCase{2, 0, true, TwoWireTerminated},
-                                         TFitCase{2, 1, true, TwoWireTerminated},
-                                         TFitCase{2, 2, true, TwoWireTerminated},
-                                         TFitCase{3, 0, true, FourWireTerminated},
-                                         TFitCase{3, 1, true, FourWireTerminated},
-                                         TFitCase{3, 2, true, FourWireTerminated},
-                                         TFitCase{2, 1, false, TwoWire}, TFitCase{3, 2, false, FourWire}));
+                         testing::Values(TFitCase{0, 0, true, RS232, Fit232}, TFitCase{0, 1, true, RS232, Fit232},
+                                         TFitCase{0, 2, true, RS232, Fit232}, TFitCase{1, 0, true, RS422, Fit422},
+                                         TFitCase{1, 1, true, RS422, Fit422}, TFitCase{1, 2, true, RS422, Fit422},
+                                         TFitCase{2, 0, true, TwoWireTerminated, FitTwoWireTerminated},
+                                         TFitCase{2, 1, true, TwoWireTerminated, FitTwoWireTerminated},
+                                         TFitCase{2, 2, true, TwoWireTerminated, FitTwoWireTerminated},
+                                         TFitCase{3, 0, true, FourWireTerminated, FitFourWireTerminated},
+                                         TFitCase{3, 1, true, FourWireTerminated, FitFourWireTerminated},
+                                         TFitCase{3, 2, true, FourWireTerminated, FitFourWireTerminated},
+                                         TFitCase{2, 1, false, TwoWire, FitTwoWire},
+                                         TFitCase{3, 2, false, FourWire, FitFourWire}));
 
 // ------------------------------------------------- read from the live window
 
@@ -312,16 +466,34 @@ TEST_F(FittingSheet, FileMenuOffersPrintAndExportBeforeExit)
     EXPECT_EQ(Form.PrintFittingSheet1->shortcut(), QKeySequence(QKeySequence::Print));
 }
 
-TEST_F(FittingSheet, PrintsThroughThePrinterAsOnePage)
+// Printed to a file through the print dialog's printer, the sheet is the
+// exported page: the same paper, margins, title and creator, and the dialog
+// offers the export's file name.
+TEST_F(FittingSheet, PrintedToAFileGivesTheExportedPage)
 {
     QPrinter printer(QPrinter::HighResolution);
+    TSheetWriter::PreparePrinter(printer);
+    EXPECT_EQ(printer.docName(), TSheetWriter::DefaultFileName);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(Path("printed.pdf"));
     Choose(Form, 1, 2, true);
     EXPECT_EQ(TSheetWriter::Print(Form, printer), QString());
-    const TPdfReadback pdf(Path("printed.pdf"));
-    EXPECT_EQ(pdf.Pages(), 1);
-    EXPECT_TRUE(pdf.Text().contains("PC/104+ Boards Using 3.3V"));
+    const TPdfReadback printed(Path("printed.pdf"));
+    const TPdfReadback exported(Export());
+    EXPECT_EQ(printed.Pages(), 1);
+    EXPECT_TRUE(printed.Text().contains("PC/104+ Boards Using 3.3V"));
+    for (const char *field : {"Title", "Creator", "Page size"})
+        EXPECT_EQ(printed.Field(field), exported.Field(field)) << field;
+    EXPECT_EQ(exported.Field("Title"), "KORVA-9 Jumper Fitting Sheet");
+
+    const QImage printedPage = printed.Render(30, {}, TPdfReadback::TInk::Grey);
+    const QImage exportedPage = exported.Render(30, {}, TPdfReadback::TInk::Grey);
+    ASSERT_EQ(printedPage.size(), exportedPage.size());
+    double difference = 0;
+    for (int y = 0; y < printedPage.height(); ++y)
+        for (int x = 0; x < printedPage.width(); ++x)
+            difference += std::abs(qGray(printedPage.pixel(x, y)) - qGray(exportedPage.pixel(x, y)));
+    EXPECT_LT(difference / (printedPage.width() * printedPage.height()), 2) << "the pages differ";
 }
 
 // A failed export is shown with the path and the reason, and leaves an

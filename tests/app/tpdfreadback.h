@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QImage>
 #include <QList>
 #include <QProcess>
@@ -21,9 +22,20 @@ public:
         int PixelsPerInch = 0;
     };
 
+    // How a page is rendered: as on screen, for a grey printer, or
+    // thresholded to pure black and white.
+    enum class TInk { Colour, Grey, BlackAndWhite };
+
     int Pages() const { return Field(QStringLiteral("Pages")).toInt(); }
     // As pdfinfo reports it, e.g. "595 x 842 pts (A4)".
     QString PageSize() const { return Field(QStringLiteral("Page size")); }
+    // A field of the document information: "Title", "Creator", ...
+    QString Field(const QString &name) const
+    {
+        const QString info = Run(QStringLiteral("pdfinfo"), {Path});
+        const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(name), QRegularExpression::MultilineOption);
+        return line.match(info).captured(1).trimmed();
+    }
 
     // The text with every run of white space made one space.
     QString Text() const
@@ -44,27 +56,36 @@ public:
         return images;
     }
 
-    // The part `crop` of the first page rendered at `dotsPerInch`.
-    QImage Render(int dotsPerInch, const QRect &crop) const
+    // The part `crop` of the first page rendered at `dotsPerInch`; the
+    // whole page when `crop` is empty.
+    QImage Render(int dotsPerInch, const QRect &crop = {}, TInk ink = TInk::Colour) const
     {
         QTemporaryDir folder;
         const QString prefix = folder.filePath(QStringLiteral("page"));
-        Run(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-             QStringLiteral("-x"), QString::number(crop.x()), QStringLiteral("-y"), QString::number(crop.y()),
-             QStringLiteral("-W"), QString::number(crop.width()), QStringLiteral("-H"), QString::number(crop.height()),
-             Path, prefix});
+        QStringList arguments{QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-png"),
+                              QStringLiteral("-singlefile")};
+        if (!crop.isEmpty())
+            arguments += {QStringLiteral("-x"), QString::number(crop.x()), QStringLiteral("-y"), QString::number(crop.y()),
+                          QStringLiteral("-W"), QString::number(crop.width()), QStringLiteral("-H"),
+                          QString::number(crop.height())};
+        if (ink != TInk::Colour)
+            arguments.append(ink == TInk::Grey ? QStringLiteral("-gray") : QStringLiteral("-mono"));
+        Run(QStringLiteral("pdftoppm"), arguments + QStringList{Path, prefix});
         return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     }
 
-private:
-    QString Field(const QString &name) const
+    // The images of the first page as stored, decoded.
+    QList<QImage> ExtractImages() const
     {
-        const QString info = Run(QStringLiteral("pdfinfo"), {Path});
-        const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(name), QRegularExpression::MultilineOption);
-        return line.match(info).captured(1).trimmed();
+        QTemporaryDir folder;
+        Run(QStringLiteral("pdfimages"), {QStringLiteral("-png"), Path, folder.filePath(QStringLiteral("image"))});
+        QList<QImage> images;
+        for (const QString &name : QDir(folder.path()).entryList(QDir::Files, QDir::Name))
+            images.append(QImage(folder.filePath(name)).convertToFormat(QImage::Format_RGB32));
+        return images;
     }
 
+private:
     static QString Run(const QString &program, const QStringList &arguments)
     {
         QProcess process;

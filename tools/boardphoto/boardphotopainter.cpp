@@ -365,16 +365,18 @@ void BoardPhotoPainter::paintEdgeConnectors(QPainter &painter) const
 void BoardPhotoPainter::paintJumperBlocks(QPainter &painter) const
 {
     const ConnectorPainter connectors(painter);
+    const bool factoryCaps = caps == Caps::Factory;
     connectors.pinHeader(voltageJumper, 1, 3);
     const qreal pinPitch = voltageJumper.height() / 3;
-    connectors.jumperCap(QRectF(voltageJumper.left() - 1, voltageJumper.top() + pinPitch + 1,
-                                voltageJumper.width() + 2, pinPitch * 2 - 1),
-                         QColor(30, 30, 34));
+    if (factoryCaps)
+        connectors.jumperCap(QRectF(voltageJumper.left() - 1, voltageJumper.top() + pinPitch + 1,
+                                    voltageJumper.width() + 2, pinPitch * 2 - 1),
+                             QColor(30, 30, 34));
     connectors.boxHeader(com2Header, 5, 2, Qt::BottomEdge);
     for (int i = 0; i < serialJumperCount; ++i) {
         const QRectF body = serialJumper(i);
         connectors.pinHeader(body, 1, 2);
-        if (i < 3)
+        if (factoryCaps && i < 3)
             connectors.jumperCap(body.adjusted(-0.5, 1, 0.5, -1), QColor(30, 30, 34));
     }
 }

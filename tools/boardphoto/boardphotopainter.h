@@ -15,6 +15,13 @@ class BoardPhotoPainter
 public:
     static constexpr QSize photoSize{600, 660};
 
+    // Whether the jumper blocks wear their factory caps. The fitting sheet
+    // shows the bare headers, so that the photograph never contradicts the
+    // fitting drawn beside it.
+    enum class Caps { Factory, None };
+
+    explicit BoardPhotoPainter(Caps caps = Caps::Factory) : caps(caps) {}
+
     QImage render() const;
 
 private:
@@ -33,4 +40,6 @@ private:
     void paintJumperBlocks(QPainter &painter) const;
 
     static QList<QRectF> occupiedAreas();
+
+    Caps caps;
 };

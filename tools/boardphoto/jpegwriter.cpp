@@ -20,7 +20,7 @@ void abortEncoding(j_common_ptr info)
     std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->escape, 1);
 }
 
-void configure(jpeg_compress_struct &info, const QImage &rgb, int quality)
+void configure(jpeg_compress_struct &info, const QImage &rgb, int quality, JpegWriter::Scans scans)
 {
     info.image_width = JDIMENSION(rgb.width());
     info.image_height = JDIMENSION(rgb.height());
@@ -34,12 +34,13 @@ void configure(jpeg_compress_struct &info, const QImage &rgb, int quality)
         info.comp_info[c].h_samp_factor = 1;
         info.comp_info[c].v_samp_factor = 1;
     }
-    jpeg_simple_progression(&info);
+    if (scans == JpegWriter::Scans::Progressive)
+        jpeg_simple_progression(&info);
 }
 
 // Only plain C state lives in this function, so leaving it by longjmp on a
 // libjpeg error skips no destructors.
-bool compress(const QImage &rgb, int quality, unsigned char **buffer, unsigned long *size)
+bool compress(const QImage &rgb, int quality, JpegWriter::Scans scans, unsigned char **buffer, unsigned long *size)
 {
     jpeg_compress_struct info;
     ErrorManager errors;
@@ -51,7 +52,7 @@ bool compress(const QImage &rgb, int quality, unsigned char **buffer, unsigned l
     }
     jpeg_create_compress(&info);
     jpeg_mem_dest(&info, buffer, size);
-    configure(info, rgb, quality);
+    configure(info, rgb, quality, scans);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
@@ -64,23 +65,23 @@ bool compress(const QImage &rgb, int quality, unsigned char **buffer, unsigned l
 
 } // namespace
 
-QByteArray JpegWriter::encode(const QImage &image, int quality)
+QByteArray JpegWriter::encode(const QImage &image, int quality, Scans scans)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     unsigned char *buffer = nullptr;
     unsigned long size = 0;
-    const bool ok = compress(rgb, quality, &buffer, &size);
+    const bool ok = compress(rgb, quality, scans, &buffer, &size);
     QByteArray jpeg = ok ? QByteArray(reinterpret_cast<const char *>(buffer), qsizetype(size)) : QByteArray();
     std::free(buffer);
     return jpeg;
 }
 
-int JpegWriter::qualityForSize(const QImage &image, qint64 targetBytes)
+int JpegWriter::qualityForSize(const QImage &image, qint64 targetBytes, Scans scans)
 {
     int best = 75;
     qint64 bestDistance = -1;
     for (int quality = 40; quality <= 98; ++quality) {
-        const qint64 distance = qAbs(encode(image, quality).size() - targetBytes);
+        const qint64 distance = qAbs(encode(image, quality, scans).size() - targetBytes);
         if (bestDistance < 0 || distance < bestDistance) {
             best = quality;
             bestDistance = distance;
