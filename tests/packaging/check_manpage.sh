@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks that the manual page names every option the program's --help
-# lists, each as a whole word, and that man formats it without a warning.
+# Checks that the manual page has an entry for every option the program's
+# --help lists, and that man formats it without a warning.
 # Usage: check_manpage.sh <program> <manual page>
 set -euo pipefail
 program=$1 page=$2
@@ -20,11 +20,14 @@ options=$(sed -n 's/^  \(-[^ ].*\)/\1/p' <<<"$help" | sed 's/   *.*//' |
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) ||
   fail "man cannot format $page"
 [ -z "$warnings" ] || fail "man warns about $page: $warnings"
-text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" | col -b)
+# The entries' tags: the line after each .TP, without its font requests
+# and escapes. An option named only in some text does not count.
+tags=$(zcat -f "$page" | awk 'previous == ".TP" {print} {previous = $0}' |
+  sed 's/^\.B[IR]* //; s/\\f[BIRP]//g; s/\\-/-/g')
 missing=()
 while read -r option; do
-  grep -qE -- "(^|[^[:alnum:]-])$option([^[:alnum:]-]|\$)" <<<"$text" || missing+=("$option")
+  grep -qE -- "(^|[^[:alnum:]-])$option([^[:alnum:]-]|\$)" <<<"$tags" || missing+=("$option")
 done <<<"$options"
-[ ${#missing[@]} -eq 0 ] || fail "the manual page lacks ${missing[*]}:
-$text"
+[ ${#missing[@]} -eq 0 ] || fail "the manual page has no entry for ${missing[*]}; its entries:
+$tags"
 echo "PASS manpage: $(paste -sd' ' <<<"$options")"
