@@ -42,7 +42,7 @@ echo "== configure and build the consumer"
 cmake -S "$source/tests/packaging/consumer" -B "$out/consumer" \
   -DCMAKE_PREFIX_PATH="$root/usr" >"$out/configure.log" 2>&1 ||
   { cat "$out/configure.log" >&2; fail "the consumer does not configure"; }
-found=$(sed -n 's/^SetupCtrls_DIR:PATH=//p' "$out/consumer/CMakeCache.txt")
+found=$(sed -n 's/^SetupCtrls_DIR:[A-Z]*=//p' "$out/consumer/CMakeCache.txt")
 [ "$found" = "$root/usr/lib/$multiarch/cmake/SetupCtrls" ] ||
   fail "SetupCtrls was found in \"$found\", not in the installed package"
 cmake --build "$out/consumer" >"$out/build.log" 2>&1 ||
