@@ -52,7 +52,8 @@ if(NOT KORVA9_SANITIZE)
   install(FILES ${korva9_manpage}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
 endif()
 
-# Every package carries the copyright and the changelog in its own folder.
+# Every package carries the copyright and the changelog in its own folder
+# (below, once the packages have their names).
 configure_file(${korva9_packaging_dir}/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
 set(korva9_changelog ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
 add_custom_command(OUTPUT ${korva9_changelog}
@@ -60,13 +61,6 @@ add_custom_command(OUTPUT ${korva9_changelog}
   DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog
   VERBATIM)
 add_custom_target(packagechangelog ALL DEPENDS ${korva9_changelog})
-set(korva9_package_of_program korva9-setup)
-set(korva9_package_of_library libsetupctrls1)
-set(korva9_package_of_setupctrls libsetupctrls-dev)
-foreach(component program library setupctrls)
-  install(FILES ${korva9_packaging_dir}/copyright ${korva9_changelog}
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${korva9_package_of_${component}} COMPONENT ${component})
-endforeach()
 
 set(CPACK_PACKAGE_NAME korva9-setup)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -138,6 +132,12 @@ and a setup supporter with help and support windows.
 This package holds the headers, the CMake package for
 find_package(SetupCtrls) and the Qt Designer plugin that offers the
 visual components in Designer's widget box.")
+
+foreach(component IN LISTS CPACK_COMPONENTS_ALL)
+  string(TOUPPER ${component} upper)
+  install(FILES ${korva9_packaging_dir}/copyright ${korva9_changelog}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_${upper}_PACKAGE_NAME} COMPONENT ${component})
+endforeach()
 
 include(CPack)
 
