@@ -7,10 +7,13 @@
 #               package, and the Qt Designer plugin, which only those who
 #               build with the component set use
 # (installed by setupctrls/ and designer/ for the last two). A program
-# built on the component set that comes with it, such as a runner of forms,
-# gets a component and a package of its own here, next to "program", with
-# its manual page made as the program's is. Tests, benchmarks and the fake
-# driver libraries stay in the build tree.
+# built on the component set that comes with it, such as the runner of
+# boards made of a form, gets a component and a package of its own, set up
+# below next to the program's: its name, Section, Depends (qt6-qpa-plugins
+# and this version of libsetupctrls1) and description, its manual page in
+# man1, and the component in CPACK_COMPONENTS_ALL, which also gives it its
+# copyright and changelog. Tests, benchmarks and the fake driver libraries
+# stay in the build tree.
 include(GNUInstallDirs)
 
 set(korva9_package_summary "Jumper and cable settings for the KORVA-9 PC/104 board")
