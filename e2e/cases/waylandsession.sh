@@ -76,7 +76,11 @@ fi
 e2e_log "Wayland session without an X server: native, with one line on standard error"
 e2e_start_atspi
 E2E_LOG=$E2E_OUT/native.log
-e2e_start_program env -u DISPLAY "$program"
+# Qt's Wayland plugin keeps the compositor's objects it bound (and the EGL
+# driver its caches) to the end of the process, so a sanitized build's leak
+# check would report Qt's plugin, not the program; the run on X above keeps
+# the leak check for the program's own memory. Other checks stay on.
+e2e_start_program env -u DISPLAY ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program"
 exit_through_accessibility || e2e_fail "the program could not be ended through its menu (log: $E2E_LOG)"
 e2e_wait_program_end 30
 [ "$(grep -c compositor "$E2E_LOG")" -eq 1 ] || e2e_fail "no single line about the compositor on standard error"
