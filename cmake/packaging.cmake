@@ -1,58 +1,146 @@
-# Installation and the two Debian packages.
-# The program, its desktop entry and its icon make the component "program";
-# the component set (shared library, headers, CMake package, Qt Designer
-# plugin) makes the component "setupctrls", installed by setupctrls/ and
-# designer/. Tests, benchmarks and the fake driver libraries stay in the
-# build tree.
+# Installation and the Debian packages, split as Debian splits a program
+# and its library. Each package is one install component:
+#   program     korva9-setup: the program, its manual page, desktop entry,
+#               icons and AppStream metadata
+#   library     libsetupctrls1: the component set's shared library only
+#   setupctrls  libsetupctrls-dev: the unversioned link, headers and CMake
+#               package, and the Qt Designer plugin, which only those who
+#               build with the component set use
+# (installed by setupctrls/ and designer/ for the last two). A program
+# built on the component set that comes with it, such as the runner of
+# boards made of a form, gets a component and a package of its own, set up
+# below next to the program's: its name, Section, Depends (qt6-qpa-plugins
+# and this version of libsetupctrls1) and description, its manual page in
+# man1, and the component in CPACK_COMPONENTS_ALL, which also gives it its
+# copyright and changelog. Tests, benchmarks and the fake driver libraries
+# stay in the build tree.
 include(GNUInstallDirs)
+
+set(korva9_package_summary "Jumper and cable settings for the KORVA-9 PC/104 board")
+set(korva9_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 
 install(TARGETS korva9-setup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 install(FILES ${PROJECT_SOURCE_DIR}/app/korva9-setup.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT program)
+# The icon in the sizes that menus, launchers and software centres ask for.
 install(FILES ${PROJECT_SOURCE_DIR}/app/assets/icon.png
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
   RENAME korva9-setup.png COMPONENT program)
+foreach(size 16 22 24 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/app/assets/icons/${size}x${size}/korva9-setup.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps COMPONENT program)
+endforeach()
+
+# The software centres' description of the program.
+set(korva9_metainfo invalid.bravik.korva9setup.metainfo.xml)
+configure_file(${korva9_packaging_dir}/${korva9_metainfo}.in
+  ${PROJECT_BINARY_DIR}/packaging/${korva9_metainfo} @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${korva9_metainfo}
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT program)
+
+# The manual page is made from the built program's --help, so that it lists
+# the options the program has; Debian keeps manual pages compressed. A
+# sanitizer build, which is not shipped, does not run its program to build.
+set(korva9_manpage ${PROJECT_BINARY_DIR}/packaging/korva9-setup.1)
+if(NOT KORVA9_SANITIZE)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_custom_command(OUTPUT ${korva9_manpage} ${korva9_manpage}.gz
+    COMMAND Python3::Interpreter ${korva9_packaging_dir}/helptoman.py $<TARGET_FILE:korva9-setup>
+      korva9-setup ${korva9_package_summary} ${PROJECT_VERSION} ${korva9_manpage}
+    COMMAND sh -c "gzip -9n -c \"$1\" >\"$1.gz\"" sh ${korva9_manpage}
+    DEPENDS korva9-setup ${korva9_packaging_dir}/helptoman.py
+    COMMENT "Making the manual page korva9-setup.1 from --help"
+    VERBATIM)
+  add_custom_target(manpage ALL DEPENDS ${korva9_manpage}.gz)
+  install(FILES ${korva9_manpage}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+endif()
+
+# Every package carries the copyright and the changelog in its own folder
+# (below, once the packages have their names).
+configure_file(${korva9_packaging_dir}/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
+set(korva9_changelog ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+add_custom_command(OUTPUT ${korva9_changelog}
+  COMMAND sh -c "gzip -9n -c \"$1\" >\"$2\"" sh ${PROJECT_BINARY_DIR}/packaging/changelog ${korva9_changelog}
+  DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog
+  VERBATIM)
+add_custom_target(packagechangelog ALL DEPENDS ${korva9_changelog})
 
 set(CPACK_PACKAGE_NAME korva9-setup)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR BRAVIK)
 set(CPACK_PACKAGE_CONTACT "BRAVIK <support@bravik.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Jumper and cable settings for the KORVA-9 PC/104 board")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Shows a photograph of the KORVA-9 board with circles over its connectors and
-jumper blocks. Hovering a circle describes that part; for a jumper block it
-draws the jumpers as they must be fitted for the chosen setting.")
+# No CPACK_PACKAGE_DESCRIPTION_SUMMARY: CPack would put it before every
+# package's own description as its synopsis, so each package's first line
+# is its own synopsis instead. Extended texts stay within 80 columns.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL program setupctrls)
+set(CPACK_COMPONENTS_ALL program library setupctrls)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://bravik.invalid/korva9")
-# The libraries the program links come from dpkg-shlibdeps; the platform
-# plugins that draw on the screen are loaded at run time, so they are named.
-# The program shares the component set with other programs and Qt Designer
-# through the library's package rather than carrying its own copy;
-# dpkg-shlibdeps finds that library in the build tree but knows no package
-# for it, so the dependency is named.
+# The libraries each package's files link come from dpkg-shlibdeps; the
+# component set's library is found in the build tree, where dpkg-shlibdeps
+# knows no package for it, so the packages that use it name it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/setupctrls)
+# A package of another project that links the library gets its dependency
+# from this shlibs file: this version or a later one of the same soname.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME korva9-setup)
-set(CPACK_COMPONENT_PROGRAM_DESCRIPTION
-  "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
+# The platform plugins that draw on the screen are loaded at run time, so
+# they are named.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS
   "qt6-qpa-plugins, libsetupctrls1 (= ${PROJECT_VERSION})")
+set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "${korva9_package_summary}
+Shows a photograph of the KORVA-9 board with circles over its connectors
+and jumper blocks. Hovering a circle describes that part; for a jumper
+block it draws the jumpers as they must be fitted for the chosen setting.
+It also writes a fitting sheet of the settings as PDF.")
 
-set(CPACK_DEBIAN_SETUPCTRLS_PACKAGE_NAME libsetupctrls1)
-set(CPACK_DEBIAN_SETUPCTRLS_PACKAGE_SECTION libdevel)
-set(CPACK_COMPONENT_SETUPCTRLS_DESCRIPTION
-  "Board setup components for Qt 6: library, headers, CMake package, Qt Designer plugin
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libsetupctrls1)
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
+# The loader's cache is refreshed by dpkg's ldconfig trigger rather than by
+# maintainer scripts. CPack writes scripts that call ldconfig for a library
+# under /usr/lib unless the package brings a postinst and a postrm of its
+# own; it takes only those of the files named that exist, so naming two
+# that do not keeps the package free of scripts.
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA
+  ${korva9_packaging_dir}/triggers
+  ${PROJECT_BINARY_DIR}/packaging/no-scripts/postinst
+  ${PROJECT_BINARY_DIR}/packaging/no-scripts/postrm)
+set(CPACK_COMPONENT_LIBRARY_DESCRIPTION "Board setup components for Qt 6 (shared library)
 A picture panel for a board photograph with highlight circles over its
 connectors, popups with option panels, two- and three-pin jumper drawings
-and a setup supporter with help and support windows. The Qt Designer
-plugin offers the visual components in Designer's widget box.")
+and a setup supporter with help and support windows.
+.
+This package holds the shared library that programs built with the
+components use.")
+
+set(CPACK_DEBIAN_SETUPCTRLS_PACKAGE_NAME libsetupctrls-dev)
+set(CPACK_DEBIAN_SETUPCTRLS_PACKAGE_SECTION libdevel)
+# The CMake package finds Qt 6 Widgets for the headers it includes.
+set(CPACK_DEBIAN_SETUPCTRLS_PACKAGE_DEPENDS
+  "libsetupctrls1 (= ${PROJECT_VERSION}), qt6-base-dev")
+set(CPACK_DEBIAN_SETUPCTRLS_PACKAGE_SUGGESTS "designer-qt6")
+set(CPACK_COMPONENT_SETUPCTRLS_DESCRIPTION "Board setup components for Qt 6 (development files)
+A picture panel for a board photograph with highlight circles over its
+connectors, popups with option panels, two- and three-pin jumper drawings
+and a setup supporter with help and support windows.
+.
+This package holds the headers, the CMake package for
+find_package(SetupCtrls) and the Qt Designer plugin that offers the
+visual components in Designer's widget box.")
+
+foreach(component IN LISTS CPACK_COMPONENTS_ALL)
+  string(TOUPPER ${component} upper)
+  install(FILES ${korva9_packaging_dir}/copyright ${korva9_changelog}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_${upper}_PACKAGE_NAME} COMPONENT ${component})
+endforeach()
 
 include(CPack)
 

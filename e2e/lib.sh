@@ -401,12 +401,15 @@ e2e_menu_keys() {
 }
 
 # Succeeds when `command...` keeps succeeding for `seconds`, checked every
-# 0.1 s: for what must stay as it is, such as a pinned popup.
+# 0.1 s and once more at the end, however long each try takes: for what
+# must stay as it is, such as a pinned popup, or stay away, such as a
+# popup that must not open.
 e2e_stays() {
   local seconds=$1; shift
-  local tries=$((seconds * 10))
-  while ((tries-- > 0)); do
+  local deadline=$(($(e2e_now_ms) + seconds * 1000))
+  while :; do
     "$@" 2>/dev/null || return 1
+    (($(e2e_now_ms) < deadline)) || return 0
     sleep 0.1
   done
 }

@@ -41,6 +41,5 @@ e2e_screenshot "$E2E_OUT/popups.png"
 
 e2e_atspi popups || e2e_fail "the accessibility tree differs from what a user must hear"
 
-e2e_exit_through_menu
-[ "$E2E_EXIT_CODE" -eq 0 ] || e2e_fail "the program ended with exit code $E2E_EXIT_CODE"
+e2e_exit_program
 echo "PASS accessibility"

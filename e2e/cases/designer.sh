@@ -23,7 +23,15 @@ export HOME=$out/home
 rm -rf "$HOME"
 mkdir -p "$HOME"
 export QT_PLUGIN_PATH=$build/plugins QT_DEBUG_PLUGINS=1
-E2E_LOG=$out/designer.log e2e_start_program "$designer" "$form"
+# Set on its own line: set in front of the call, it would be gone again by
+# the time the clean-up checks the log.
+E2E_LOG=$out/designer.log
+# Qt Designer sets the form's properties before it registers the form's
+# resources, so the panel's first try at its picture fails and says so; it
+# tries again once they are there, which the photograph in the form editor
+# below shows.
+E2E_EXPECTED_WARNINGS+=('^qt-warning BoardImage1: cannot show the picture :/assets/board\.jpg: ')
+e2e_start_program "$designer" "$form"
 window=$(e2e_wait_window "Qt Designer" 60)
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 
@@ -144,17 +152,29 @@ read -r frame_x frame_y circle_count <<<"$frame"
 e2e_log "picture panel at $frame_x,$frame_y with $circle_count circles"
 grep -q "libsetupctrlsplugin.so" "$out/designer.log" || e2e_fail "Qt Designer did not load the plugin"
 
-# The widget box: its filter keeps the components whose names hold the
-# text typed; the group shows them with their icons.
 # The pointer on a circle opens no popup on a form being designed: the
-# popup would carry the option panel off the form.
+# popup would carry the option panel off the form. Qt adds the
+# application's name to a window's title, so a popup would be titled
+# "COM2 — Qt Designer": any new window of Qt Designer counts.
+designer_windows() {
+  xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | LC_ALL=C sort -u
+}
+no_popup_since() {
+  [ "$(designer_windows)" = "$1" ] && ! xdotool search --onlyvisible --name '^COM2' >/dev/null 2>&1
+}
+before=$(designer_windows)
+[ -n "$before" ] || e2e_fail "no window of Qt Designer found by its process"
 circle_x=$((frame_x + 299 + 24)) circle_y=$((frame_y + 287 + 12))
-xdotool mousemove $((circle_x - 30)) "$circle_y"
-sleep 0.2
-xdotool mousemove "$circle_x" "$circle_y"
-sleep 2
-e2e_not e2e_find_window "COM2" >/dev/null || e2e_fail "the COM2 circle opened its popup in Qt Designer"
-xdotool mousemove 1 1
+e2e_move_pointer $((circle_x - 30)) "$circle_y"
+e2e_move_pointer "$circle_x" "$circle_y"
+e2e_stays 3 no_popup_since "$before" || e2e_fail "the COM2 circle opened a popup in Qt Designer"
+# And Qt Designer was not just slow: it answers a key pressed after those
+# 3 s, so it had handled the pointer's arrival, which came before the key.
+# (Asked before the wait, its menu would take the pointer and close a
+# popup that had opened.)
+MAIN_WINDOW=$window
+e2e_program_answers || e2e_fail "Qt Designer did not answer a key with the pointer on the circle"
+e2e_move_pointer 1 1
 
 # The widget box: the components' group comes last; scrolled to its end, it
 # shows the five components with their icons.

@@ -20,10 +20,7 @@ e2e_start_atspi
 e2e_start_program_and_close_help "$program"
 
 e2e_log "pin the popup from the Settings menu, then press Esc"
-e2e_focus_main_window
-xdotool key --clearmodifiers alt+s
-sleep 0.5
-xdotool key Return
+e2e_menu_keys alt+s Return
 e2e_poll 10 popup_shown || e2e_fail "Settings > $popup did not open its popup"
 e2e_poll 10 menu_check_is checked || e2e_fail "the menu entry is not checked while the popup is pinned"
 xdotool key Escape
@@ -36,8 +33,7 @@ e2e_pointer_to_board 205 305
 e2e_poll 10 popup_shown || e2e_fail "hovering did not open the popup"
 xdotool key Escape
 e2e_poll 10 e2e_not popup_shown || e2e_fail "Esc did not close the popup opened by hovering"
-sleep 1
-popup_shown && e2e_fail "the popup came back while the pointer rested on the circle"
+e2e_stays 2 e2e_not popup_shown || e2e_fail "the popup came back while the pointer rested on the circle"
 menu_check_is unchecked || e2e_fail "a popup closed by Esc left its menu entry checked"
 
 e2e_log "open it by hovering with the keyboard in the main window, then press Esc"
@@ -51,6 +47,5 @@ xdotool key Escape
 e2e_poll 10 e2e_not popup_shown || e2e_fail "Esc in the main window did not close the popup opened by hovering"
 
 e2e_move_pointer 1 1
-e2e_exit_through_menu
-[ "$E2E_EXIT_CODE" -eq 0 ] || e2e_fail "the program ended with exit code $E2E_EXIT_CODE"
+e2e_exit_program
 echo "PASS escape"

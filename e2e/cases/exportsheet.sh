@@ -47,6 +47,5 @@ pdfimages -list "$sheet" | awk 'NR > 2 && $4 == 600 && $5 == 660 { found++ } END
 pdftoppm -r 60 -png -singlefile "$sheet" "$E2E_OUT/sheet"
 
 e2e_log "File > Exit"
-e2e_exit_through_menu
-[ "$E2E_EXIT_CODE" -eq 0 ] || e2e_fail "the program ended with status $E2E_EXIT_CODE"
+e2e_exit_program
 echo "PASS exportsheet"

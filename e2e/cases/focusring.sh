@@ -49,6 +49,5 @@ if jumpers_alike 8 40 && jumpers_alike 24 40; then
   e2e_fail "Tab showed no focus ring on the RS-232 jumpers"
 fi
 
-e2e_exit_through_menu
-[ "$E2E_EXIT_CODE" -eq 0 ] || e2e_fail "the program ended with $E2E_EXIT_CODE"
+e2e_exit_program
 echo "PASS focusring"

@@ -52,16 +52,15 @@ e2e_log "click Start with the mouse at $x, $y"
 e2e_click "$x" "$y"
 e2e_poll 10 e2e_window_gone "$help" || e2e_fail "Start did not hide the help window"
 e2e_poll 10 e2e_find_window "Protocol/Mode" >/dev/null || e2e_fail "Start did not open the tour's popup"
-sleep 1
+only_the_tours_popup() { [ "$(open_popups)" = "Protocol/Mode" ]; }
+e2e_stays 2 only_the_tours_popup ||
+  e2e_fail "after Start these popups are open: $(open_popups | paste -sd,)"
 e2e_screenshot "$E2E_OUT/after-start.png"
-popups=$(open_popups)
-[ "$popups" = "Protocol/Mode" ] || e2e_fail "after Start these popups are open: $(echo "$popups" | paste -sd,)"
 
 e2e_log "moving over the circle opens its popup"
 e2e_move_pointer $((x + 3)) "$y"
 e2e_poll 10 e2e_find_window "PC/104+ Connector" >/dev/null ||
   e2e_fail "moving over the circle did not open its popup"
 
-e2e_exit_through_menu
-[ "$E2E_EXIT_CODE" -eq 0 ] || e2e_fail "the program ended with $E2E_EXIT_CODE"
+e2e_exit_program
 echo "PASS startclick"

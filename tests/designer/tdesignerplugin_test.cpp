@@ -51,7 +51,7 @@ TEST_F(DesignerPlugin, OffersTheComponentsInOneGroup)
         const TRow &row = rows[i];
         QDesignerCustomWidgetInterface *component = components[i];
         EXPECT_EQ(component->name(), row.Name);
-        EXPECT_EQ(component->group(), components[0]->group());
+        EXPECT_EQ(component->group().toStdString(), "Board Setup Components") << row.Name.toStdString();
         EXPECT_EQ(component->includeFile(), row.Name.toLower() + ".h");
         EXPECT_EQ(component->isContainer(), row.Container) << row.Name.toStdString();
         EXPECT_FALSE(component->toolTip().isEmpty());
@@ -69,7 +69,6 @@ TEST_F(DesignerPlugin, OffersTheComponentsInOneGroup)
         EXPECT_EQ(custom.firstChildElement("class").text(), row.Name);
         EXPECT_EQ(custom.firstChildElement("extends").text(), "QWidget");
     }
-    EXPECT_EQ(components[0]->group(), "Board Setup Components");
 }
 
 TEST_F(DesignerPlugin, StringPropertiesAreStoredUntranslated)

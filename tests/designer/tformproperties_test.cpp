@@ -198,6 +198,7 @@ TEST_F(FormReferences, AnUnknownNameLeavesTheReferenceEmptyWithOneLineNamingBoth
 
 TEST_F(FormReferences, ReferencesTheFormDoesNotNameKeepWhatCodeGave)
 {
+    TWarnings warnings;
     Image->First = Highlight;
     Highlight->SetRadioPanel(Panel);
     TFormLoading::Finish(&Window);

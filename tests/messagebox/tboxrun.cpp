@@ -4,7 +4,9 @@
 #include "tmessagebox.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -39,6 +41,33 @@ QString NameOf(QMessageBox::Icon icon)
     case QMessageBox::Question: return QStringLiteral("Question");
     default: return QStringLiteral("NoIcon");
     }
+}
+
+// The buttons as they stand on screen, left to right: the box holds them in
+// the order of their roles, and the style decides where each one goes.
+QList<QAbstractButton *> ButtonsOnScreen(const QMessageBox *box)
+{
+    QList<QAbstractButton *> buttons = box->buttons();
+    std::ranges::sort(buttons, {}, [](const QAbstractButton *button) { return button->mapToGlobal(QPoint()).x(); });
+    return buttons;
+}
+
+// The icon the box shows: the standard icon whose picture a visible label
+// of the box holds, "NoIcon" when none shows a picture.
+QString IconOnScreen(const QMessageBox *box)
+{
+    for (const QLabel *label : box->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->pixmap().isNull())
+            continue;
+        const QImage shown = label->pixmap().toImage();
+        for (const QMessageBox::Icon icon : {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical,
+                                             QMessageBox::Question}) {
+            if (QMessageBox::standardIcon(icon).toImage() == shown)
+                return NameOf(icon);
+        }
+        return QStringLiteral("unknown");
+    }
+    return NameOf(QMessageBox::NoIcon);
 }
 
 } // namespace
@@ -94,9 +123,9 @@ void TBoxRun::RaiseBox(unsigned flags)
     PrintLine(QStringLiteral("box %1 result %2").arg(row).arg(result));
 }
 
-// Prints one line when the row's box is on screen: caption, icon, buttons in
-// the order the box holds them and the default button; one more once it has
-// closed.
+// Prints one line when the row's box is on screen: caption, text, the icon
+// it shows, its buttons from left to right and the default button; one more
+// once it has closed.
 void TBoxRun::ReportOpenBox()
 {
     if (!FWaiting)
@@ -108,12 +137,12 @@ void TBoxRun::ReportOpenBox()
         FBox = box;
         FBoxReported = true;
         QStringList buttons;
-        for (QAbstractButton *button : box->buttons())
+        for (QAbstractButton *button : ButtonsOnScreen(box))
             buttons.append(NameOf(box->standardButton(button)));
         QPushButton *defaultButton = box->defaultButton();
         PrintLine(QStringLiteral("box %1 shown: caption \"%2\", text \"%3\", icon %4, buttons %5, default %6")
                       .arg(FRow)
-                      .arg(box->windowTitle(), box->text(), NameOf(box->icon()), buttons.join(' '),
+                      .arg(box->windowTitle(), box->text(), IconOnScreen(box), buttons.join(' '),
                            defaultButton ? NameOf(box->standardButton(defaultButton)) : QStringLiteral("none")));
         return;
     }

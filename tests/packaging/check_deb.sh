@@ -1,38 +1,55 @@
 #!/usr/bin/env bash
-# Builds the two Debian packages from a configured and built tree, the
-# program's and the component set's, checks their control fields and
-# contents, then checks that a plain `cmake --install` puts the files of
-# both in place.
-# Usage: check_deb.sh <build dir> <source dir> <version> <scratch dir> <library dir>
+# Checks the Debian packages that cpack made from a built tree: lintian
+# reports no error and no warning on any of them; each holds its own files
+# (the program's; the shared library alone, with shlibs and an ldconfig
+# trigger instead of maintainer scripts; the development files and the Qt
+# Designer plugin) with its copyright and changelog, and asks for what it
+# needs; the desktop entry and the AppStream metadata pass their
+# validators. Then checks that a plain `cmake --install` puts the files of
+# all of them in place.
+# Usage: check_deb.sh <build dir> <source dir> <version> <packages dir>
+#                     <scratch dir> <library dir> <build type, lower case>
 set -euo pipefail
-build=$1 source=$2 version=$3 out=$4 libdir=$5
+build=$1 source=$2 version=$3 packages=$4 out=$5 libdir=$6 config=${7:-noconfig}
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-expected_files=(
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+arch=$(dpkg --print-architecture)
+metainfo=share/metainfo/invalid.bravik.korva9setup.metainfo.xml
+
+docs_of() {
+  echo "share/doc/$1/copyright" "share/doc/$1/changelog.gz"
+}
+
+program_files=(
   bin/korva9-setup
   share/applications/korva9-setup.desktop
-  share/icons/hicolor/32x32/apps/korva9-setup.png
+  share/man/man1/korva9-setup.1.gz
+  "$metainfo"
 )
-
-multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for size in 16 22 24 32 48 64 128 256; do
+  program_files+=("share/icons/hicolor/${size}x${size}/apps/korva9-setup.png")
+done
 library_files=(
-  "$libdir/libSetupCtrls.so"
   "$libdir/libSetupCtrls.so.1"
   "$libdir/libSetupCtrls.so.$version"
+)
+development_files=(
+  "$libdir/libSetupCtrls.so"
   "$libdir/cmake/SetupCtrls/SetupCtrlsConfig.cmake"
   "$libdir/cmake/SetupCtrls/SetupCtrlsConfigVersion.cmake"
   "$libdir/cmake/SetupCtrls/SetupCtrlsTargets.cmake"
-  "$libdir/cmake/SetupCtrls/SetupCtrlsTargets-relwithdebinfo.cmake"
+  "$libdir/cmake/SetupCtrls/SetupCtrlsTargets-${config:-noconfig}.cmake"
   "lib/$multiarch/qt6/plugins/designer/libsetupctrlsplugin.so"
   bin/setupctrls-run
   share/man/man1/setupctrls-run.1.gz
 )
 for header in "$source"/setupctrls/*/*.h; do
-  library_files+=("include/SetupCtrls/$(basename "$header")")
+  development_files+=("include/SetupCtrls/$(basename "$header")")
 done
 
 # The files and links under a directory, relative to it, one per line, sorted.
@@ -52,18 +69,25 @@ instead of
 $expected"
 }
 
-# The program's files and the further ones given, and nothing else.
-expect_exactly_the_program_files() {
+# The program's files are what the sources hold, and valid.
+expect_program_files_valid() {
   local root=$1 what=$2
-  shift 2
-  expect_exactly "$root" "$what" "${expected_files[@]}" "$@"
   [ -x "$root/bin/korva9-setup" ] || fail "$what: the program is not executable"
   cmp -s "$root/share/applications/korva9-setup.desktop" "$source/app/korva9-setup.desktop" ||
     fail "$what: the desktop entry differs from app/korva9-setup.desktop"
   desktop-file-validate "$root/share/applications/korva9-setup.desktop" ||
     fail "$what: the desktop entry is not valid"
   cmp -s "$root/share/icons/hicolor/32x32/apps/korva9-setup.png" "$source/app/assets/icon.png" ||
-    fail "$what: the icon differs from app/assets/icon.png"
+    fail "$what: the 32-pixel icon differs from app/assets/icon.png"
+  local size found
+  for size in 16 22 24 48 64 128 256; do
+    found=$(identify -format '%wx%h' "$root/share/icons/hicolor/${size}x${size}/apps/korva9-setup.png")
+    [ "$found" = "${size}x${size}" ] || fail "$what: the ${size}x${size} icon is $found"
+  done
+  # It fails on a warning or an error. Its remaining note, that the id's
+  # domain ends in no known top-level domain, is true of the maker's domain.
+  appstreamcli validate --no-net "$root/$metainfo" ||
+    fail "$what: appstreamcli does not accept the AppStream metadata"
 }
 
 field() {
@@ -75,7 +99,6 @@ field() {
 expect_only_usr() {
   local contents outside
   contents=$(dpkg-deb --contents "$deb")
-  echo "$contents"
   outside=$(awk '$6 != "./" && $6 !~ /^\.\/usr\// {print $6}' <<<"$contents")
   [ -z "$outside" ] || fail "$(basename "$deb") installs outside /usr: $outside"
 }
@@ -83,7 +106,7 @@ expect_only_usr() {
 expect_field() {
   local name=$1 want=$2 got
   got=$(field "$name")
-  [ "$got" = "$want" ] || fail "$name is \"$got\", expected \"$want\""
+  [ "$got" = "$want" ] || fail "$(basename "$deb"): $name is \"$got\", expected \"$want\""
 }
 
 # Fields are read into variables before they are searched: a search that
@@ -93,62 +116,90 @@ expect_dependency() {
   local depends names
   depends=$(field Depends)
   names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
-  grep -qx "$1" <<<"$names" || fail "Depends lacks $1: $depends"
+  grep -qx "$1" <<<"$names" || fail "$(basename "$deb"): Depends lacks $1: $depends"
+}
+
+# Opens one package: checks the fields all share, extracts it into
+# $out/<name> and sets deb to its file.
+open_package() {
+  local name=$1
+  deb=$packages/${name}_${version}_${arch}.deb
+  [ -f "$deb" ] || fail "no $(basename "$deb"); cpack made: $(ls "$packages")"
+  echo "== $name"
+  dpkg-deb --info "$deb"
+  expect_field Package "$name"
+  expect_field Version "$version"
+  expect_field Architecture "$arch"
+  field Maintainer | grep -Eq '^[^<>]+ <[^@<>]+@[^@<>]+>$' ||
+    fail "$name: Maintainer \"$(field Maintainer)\" is not \"Name <address>\""
+  [ -n "$(field Section)" ] || fail "$name: no Section"
+  local description
+  description=$(field Description)
+  [ "$(wc -l <<<"$description")" -gt 1 ] || fail "$name: the Description has no extended text"
+  expect_only_usr
+  rm -rf "${out:?}/$name"
+  dpkg-deb --extract "$deb" "$out/$name"
+  cmp -s "$out/$name/usr/share/doc/$name/copyright" "$source/packaging/copyright" ||
+    fail "$name: no copyright file of its own"
 }
 
 rm -rf "$out"
 mkdir -p "$out"
 
-echo "== cpack -G DEB"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out/package" >"$out/cpack.log" 2>&1 ||
-  { cat "$out/cpack.log" >&2; fail "cpack failed"; }
-arch=$(dpkg --print-architecture)
-deb=$out/package/korva9-setup_${version}_${arch}.deb
-[ -f "$deb" ] || fail "no $(basename "$deb"); cpack made: $(ls "$out/package")"
-dpkg-deb --info "$deb"
+echo "== the packages cpack made"
+made=$(cd "$packages" && ls -- *.deb)
+expected=$(printf '%s\n' korva9-setup libsetupctrls-dev libsetupctrls1 | sed "s/\$/_${version}_${arch}.deb/")
+[ "$made" = "$expected" ] || fail "cpack made
+$made
+instead of
+$expected"
 
-echo "== control fields"
-expect_field Package korva9-setup
-expect_field Version "$version"
-expect_field Architecture "$arch"
-field Maintainer | grep -Eq '^[^<>]+ <[^@<>]+@[^@<>]+>$' ||
-  fail "Maintainer \"$(field Maintainer)\" is not \"Name <address>\""
-[ -n "$(field Section)" ] || fail "no Section"
-description=$(field Description)
-[ -n "$(head -n1 <<<"$description")" ] || fail "no Description summary"
-[ "$(wc -l <<<"$description")" -gt 1 ] || fail "Description has no long text"
+echo "== lintian"
+# Every tag from "warning" up fails; the informational ones are shown.
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$packages"/*.deb ||
+  fail "lintian finds errors or warnings in the packages"
+
+open_package korva9-setup
 for library in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libsetupctrls1 libc6; do
   expect_dependency "$library"
 done
 field Depends | grep -q "libsetupctrls1 (= $version)" || fail "the program does not ask for its own version of libsetupctrls1"
-
-echo "== package contents"
-expect_only_usr
 contents=$(dpkg-deb --contents "$deb")
 mode=$(awk '$NF == "./usr/bin/korva9-setup" {print $1}' <<<"$contents")
 [ "$mode" = "-rwxr-xr-x" ] || fail "usr/bin/korva9-setup has mode \"$mode\""
-dpkg-deb --extract "$deb" "$out/extracted"
-expect_exactly_the_program_files "$out/extracted/usr" "the package"
+expect_exactly "$out/korva9-setup/usr" "the program's package" "${program_files[@]}" $(docs_of korva9-setup)
+expect_program_files_valid "$out/korva9-setup/usr" "the program's package"
 
-echo "== the component set's package"
-deb=$out/package/libsetupctrls1_${version}_${arch}.deb
-[ -f "$deb" ] || fail "no $(basename "$deb"); cpack made: $(ls "$out/package")"
-dpkg-deb --info "$deb"
-expect_field Package libsetupctrls1
-expect_field Version "$version"
-[ "$(wc -l <<<"$(field Description)")" -gt 1 ] || fail "the library's Description has no long text"
+open_package libsetupctrls1
 for library in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo libc6; do
   expect_dependency "$library"
 done
-expect_only_usr
-dpkg-deb --extract "$deb" "$out/library"
-expect_exactly "$out/library/usr" "the library's package" "${library_files[@]}"
-readelf -d "$out/library/usr/$libdir/libSetupCtrls.so.$version" | grep -q "SONAME.*libSetupCtrls.so.1" ||
+expect_exactly "$out/libsetupctrls1/usr" "the library's package" "${library_files[@]}" $(docs_of libsetupctrls1)
+readelf -d "$out/libsetupctrls1/usr/$libdir/libSetupCtrls.so.$version" | grep -q "SONAME.*libSetupCtrls.so.1" ||
   fail "the library's soname is not libSetupCtrls.so.1"
+dpkg-deb --control "$deb" "$out/libsetupctrls1-control"
+[ "$(cat "$out/libsetupctrls1-control/shlibs")" = "libSetupCtrls 1 libsetupctrls1 (>= $version)" ] ||
+  fail "the library's shlibs file is \"$(cat "$out/libsetupctrls1-control/shlibs")\""
+grep -qx 'activate-noawait ldconfig' "$out/libsetupctrls1-control/triggers" ||
+  fail "the library's package has no ldconfig trigger"
+for script in preinst postinst prerm postrm; do
+  [ ! -e "$out/libsetupctrls1-control/$script" ] || fail "the library's package has a $script script"
+done
+
+open_package libsetupctrls-dev
+expect_dependency libsetupctrls1
+expect_dependency qt6-base-dev
+field Depends | grep -q "libsetupctrls1 (= $version)" || fail "the development package does not ask for its own version of the library"
+expect_exactly "$out/libsetupctrls-dev/usr" "the development package" "${development_files[@]}" $(docs_of libsetupctrls-dev)
+[ "$(readlink "$out/libsetupctrls-dev/usr/$libdir/libSetupCtrls.so")" = libSetupCtrls.so.1 ] ||
+  fail "libSetupCtrls.so does not link to libSetupCtrls.so.1"
 
 echo "== cmake --install"
 cmake --install "$build" --prefix "$out/installed" >"$out/install.log" 2>&1 ||
   { cat "$out/install.log" >&2; fail "cmake --install failed"; }
-expect_exactly_the_program_files "$out/installed" "the installation" "${library_files[@]}"
+all_docs=$(for name in korva9-setup libsetupctrls1 libsetupctrls-dev; do docs_of "$name"; done)
+expect_exactly "$out/installed" "the installation" \
+  "${program_files[@]}" "${library_files[@]}" "${development_files[@]}" $all_docs
+expect_program_files_valid "$out/installed" "the installation"
 
 echo "PASS packaging"
