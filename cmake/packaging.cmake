@@ -6,14 +6,10 @@
 #   setupctrls  libsetupctrls-dev: the unversioned link, headers and CMake
 #               package, and the Qt Designer plugin, which only those who
 #               build with the component set use
-# (installed by setupctrls/ and designer/ for the last two). A program
-# built on the component set that comes with it, such as the runner of
-# boards made of a form, gets a component and a package of its own, set up
-# below next to the program's: its name, Section, Depends (qt6-qpa-plugins
-# and this version of libsetupctrls1) and description, its manual page in
-# man1, and the component in CPACK_COMPONENTS_ALL, which also gives it its
-# copyright and changelog. Tests, benchmarks and the fake driver libraries
-# stay in the build tree.
+#   runner      setupctrls-run: the runner of boards made of a form, a
+#               photograph and a help text, with its manual page
+# (installed by setupctrls/, designer/ and runner/ for the last three).
+# Tests, benchmarks and the fake driver libraries stay in the build tree.
 include(GNUInstallDirs)
 
 set(korva9_package_summary "Jumper and cable settings for the KORVA-9 PC/104 board")
@@ -76,7 +72,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL program library setupctrls)
+set(CPACK_COMPONENTS_ALL program library setupctrls runner)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://bravik.invalid/korva9")
@@ -135,6 +131,17 @@ and a setup supporter with help and support windows.
 This package holds the headers, the CMake package for
 find_package(SetupCtrls) and the Qt Designer plugin that offers the
 visual components in Designer's widget box.")
+
+set(CPACK_DEBIAN_RUNNER_PACKAGE_NAME setupctrls-run)
+set(CPACK_DEBIAN_RUNNER_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_RUNNER_PACKAGE_DEPENDS
+  "qt6-qpa-plugins, libsetupctrls1 (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_RUNNER_PACKAGE_SUGGESTS "libsetupctrls-dev")
+set(CPACK_COMPONENT_RUNNER_DESCRIPTION "Runs board setup programs made of a Qt Designer form
+Shows the main window of a board made with the board setup components:
+a Qt Designer form with the board's photograph, highlight circles,
+option panels and jumper drawings, and its help text, with no program of
+its own. The form names its files relative to its own folder.")
 
 foreach(component IN LISTS CPACK_COMPONENTS_ALL)
   string(TOUPPER ${component} upper)

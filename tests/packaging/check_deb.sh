@@ -3,9 +3,9 @@
 # reports no error and no warning on any of them; each holds its own files
 # (the program's; the shared library alone, with shlibs and an ldconfig
 # trigger instead of maintainer scripts; the development files and the Qt
-# Designer plugin) with its copyright and changelog, and asks for what it
-# needs; the desktop entry and the AppStream metadata pass their
-# validators. Then checks that a plain `cmake --install` puts the files of
+# Designer plugin; the runner of boards made of a form) with its copyright
+# and changelog, and asks for what it needs; the desktop entry and the
+# AppStream metadata pass their validators. Then checks that a plain `cmake --install` puts the files of
 # all of them in place.
 # Usage: check_deb.sh <build dir> <source dir> <version> <packages dir>
 #                     <scratch dir> <library dir> <build type, lower case>
@@ -45,6 +45,8 @@ development_files=(
   "$libdir/cmake/SetupCtrls/SetupCtrlsTargets.cmake"
   "$libdir/cmake/SetupCtrls/SetupCtrlsTargets-${config:-noconfig}.cmake"
   "lib/$multiarch/qt6/plugins/designer/libsetupctrlsplugin.so"
+)
+runner_files=(
   bin/setupctrls-run
   share/man/man1/setupctrls-run.1.gz
 )
@@ -148,7 +150,7 @@ mkdir -p "$out"
 
 echo "== the packages cpack made"
 made=$(cd "$packages" && ls -- *.deb)
-expected=$(printf '%s\n' korva9-setup libsetupctrls-dev libsetupctrls1 | sed "s/\$/_${version}_${arch}.deb/")
+expected=$(printf '%s\n' korva9-setup libsetupctrls-dev libsetupctrls1 setupctrls-run | sed "s/\$/_${version}_${arch}.deb/")
 [ "$made" = "$expected" ] || fail "cpack made
 $made
 instead of
@@ -194,12 +196,19 @@ expect_exactly "$out/libsetupctrls-dev/usr" "the development package" "${develop
 [ "$(readlink "$out/libsetupctrls-dev/usr/$libdir/libSetupCtrls.so")" = libSetupCtrls.so.1 ] ||
   fail "libSetupCtrls.so does not link to libSetupCtrls.so.1"
 
+open_package setupctrls-run
+for library in libqt6core6 libqt6widgets6 libqt6uitools6 qt6-qpa-plugins libsetupctrls1 libc6; do
+  expect_dependency "$library"
+done
+field Depends | grep -q "libsetupctrls1 (= $version)" || fail "the runner does not ask for its own version of libsetupctrls1"
+expect_exactly "$out/setupctrls-run/usr" "the runner's package" "${runner_files[@]}" $(docs_of setupctrls-run)
+
 echo "== cmake --install"
 cmake --install "$build" --prefix "$out/installed" >"$out/install.log" 2>&1 ||
   { cat "$out/install.log" >&2; fail "cmake --install failed"; }
-all_docs=$(for name in korva9-setup libsetupctrls1 libsetupctrls-dev; do docs_of "$name"; done)
+all_docs=$(for name in korva9-setup libsetupctrls1 libsetupctrls-dev setupctrls-run; do docs_of "$name"; done)
 expect_exactly "$out/installed" "the installation" \
-  "${program_files[@]}" "${library_files[@]}" "${development_files[@]}" $all_docs
+  "${program_files[@]}" "${library_files[@]}" "${development_files[@]}" "${runner_files[@]}" $all_docs
 expect_program_files_valid "$out/installed" "the installation"
 
 echo "PASS packaging"
