@@ -90,9 +90,12 @@ void TBoardImage::setMenu(const QString &name)
 }
 
 // References the form does not name keep what code gave them.
+// A size the form gave after the picture counts for nothing while AutoSize
+// is set.
 void TBoardImage::Loaded()
 {
     FLoaded = true;
+    KeepAutoSize();
     if (!FFirstName.isEmpty())
         ResolveFirst();
     if (!FMenuName.isEmpty())
@@ -145,8 +148,27 @@ void TBoardImage::SetAutoSize(bool value)
     if (FAutoSize) {
         int w = width(), h = height();
         if (CanAutoSize(w, h))
-            resize(w, h);
+            AutoSizeTo(QSize(w, h));
     }
+}
+
+// A form writes its properties in any order: a form designer writes them in
+// declaration order, the picture before AutoSize. Clearing AutoSize after
+// the picture sized the panel gives back the size the form gave it.
+void TBoardImage::setAutoSize(bool value)
+{
+    const bool sizedByPicture = FAutoSize && FGivenSize.isValid() && size() == FAutoSizedTo;
+    SetAutoSize(value);
+    if (!value && sizedByPicture)
+        resize(FGivenSize);
+}
+
+void TBoardImage::AutoSizeTo(QSize wanted)
+{
+    if (size() != FAutoSizedTo)
+        FGivenSize = size();
+    resize(wanted);
+    FAutoSizedTo = size();
 }
 
 QRect TBoardImage::DrawRect() const
@@ -208,7 +230,7 @@ void TBoardImage::KeepAutoSize()
     CanAutoSize(w, h);
     const QSize wanted = QSize(w, h).boundedTo(maximumSize()).expandedTo(minimumSize());
     if (wanted != size())
-        resize(wanted);
+        AutoSizeTo(wanted);
 }
 
 void TBoardImage::UpdateAspectRatio()
@@ -225,7 +247,7 @@ void TBoardImage::PictureUpdated()
     UpdateAspectRatio();
     const int pw = FPicture.Width(), ph = FPicture.Height();
     if (FAutoSize && pw > 0 && ph > 0)
-        setGeometry(x(), y(), pw, ph); // Qt clamps to the constraints
+        AutoSizeTo(QSize(pw, ph)); // Qt clamps to the constraints
     if (TJpegImage *graphic = FPicture.Graphic()) {
         graphic->SetTransparent(FTransparent);
         SetOpaque(!graphic->Transparent()

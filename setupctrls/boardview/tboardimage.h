@@ -78,7 +78,7 @@ public:
     void setStretch(bool value) { SetStretch(value); }
     void setTransparent(bool value) { SetTransparent(value); }
     void setAlign(TAlign value) { SetAlign(value); }
-    void setAutoSize(bool value) { SetAutoSize(value); }
+    void setAutoSize(bool value);
 
     double AspectRatio() const { return FAspectRatio; }
     bool DesignRecorded() const { return FDesignRecorded; }
@@ -113,6 +113,7 @@ private:
     void PictureUpdated();
     void UpdateAspectRatio();
     void KeepAutoSize();
+    void AutoSizeTo(QSize wanted);
     void RecordDesignPosition();
     bool CenterOnParent();
     void StartTour();
@@ -141,4 +142,6 @@ private:
     QString FMenuName;
     bool FLoaded = false;
     bool FLeftPressed = false;
+    QSize FGivenSize;   // the size last given from outside, before the picture sized the panel
+    QSize FAutoSizedTo; // the size the picture last gave
 };
