@@ -12,22 +12,11 @@ namespace {
 const QString Group = QStringLiteral("Board Setup Components");
 
 template <typename T>
-QWidget *Create(QWidget *parent, bool)
+QWidget *Create(QWidget *parent)
 {
     return new T(parent);
 }
 
-// The panel hides itself in its constructor, so every form built from a
-// form file starts with it hidden; on a form being designed it is shown for
-// editing. Qt Designer also makes a parentless one to learn the defaults,
-// which must not appear as a window of its own.
-QWidget *CreateRadioPanel(QWidget *parent, bool designing)
-{
-    auto *panel = new TRadioPanel(parent);
-    if (designing && parent)
-        panel->show();
-    return panel;
-}
 
 const TComponentPlugin::TDescription Components[] = {
     {"TBoardImage", "Board photograph that carries the highlight circles", QSize(105, 105), true,
@@ -41,15 +30,19 @@ const TComponentPlugin::TDescription Components[] = {
      &Create<TBoardHighlight>},
     {"TRadioPanel", "Option panel: description lines and setting controls of a highlight's popup",
      QSize(194, 100), true,
-     "<stringpropertyspecification name=\"Lines\" notr=\"true\" type=\"multiline\"/>",
-     &CreateRadioPanel},
+     "<stringpropertyspecification name=\"Lines\" notr=\"true\" type=\"multiline\"/>"
+     "<stringpropertyspecification name=\"List\" notr=\"true\" type=\"objectname\"/>",
+     &Create<TRadioPanel>},
     {"TTwoJumper", "Two-pin jumper, open or closed", QSize(34, 18), false,
-     "<stringpropertyspecification name=\"Caption\" notr=\"true\" type=\"singleline\"/>",
+     "<stringpropertyspecification name=\"Caption\" notr=\"true\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"ClosedFor\" notr=\"true\" type=\"singleline\"/>",
      &Create<TTwoJumper>},
     {"TThreeJumper", "Three-pin jumper: open, pins 1 and 2, or pins 2 and 3", QSize(43, 18), false,
      "<stringpropertyspecification name=\"Caption\" notr=\"true\" type=\"singleline\"/>"
      "<stringpropertyspecification name=\"LeftPairName\" notr=\"true\" type=\"singleline\"/>"
-     "<stringpropertyspecification name=\"RightPairName\" notr=\"true\" type=\"singleline\"/>",
+     "<stringpropertyspecification name=\"RightPairName\" notr=\"true\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"LeftFor\" notr=\"true\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"RightFor\" notr=\"true\" type=\"singleline\"/>",
      &Create<TThreeJumper>},
 };
 

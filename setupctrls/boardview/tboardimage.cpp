@@ -6,6 +6,7 @@
 #include "tformgeometry.h"
 #include "tstarttourevent.h"
 
+#include <QDir>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,10 +45,16 @@ void TBoardImage::setPicture(const QString &source)
     }
 }
 
+// A relative path is relative to the form file while the form is designed;
+// at run time, whoever loads the form resolves it.
 void TBoardImage::LoadPicture()
 {
+    QString path = FPictureSource;
+    const QString folder = TDesignMode::FormFolder(this);
+    if (!folder.isEmpty() && QDir::isRelativePath(path) && !path.startsWith(QLatin1Char(':')))
+        path = QDir(folder).filePath(path);
     TPicture picture;
-    picture.SetGraphic(TJpegImage::LoadFromFile(FPictureSource));
+    picture.SetGraphic(TJpegImage::LoadFromFile(path));
     SetPicture(picture);
 }
 
