@@ -268,6 +268,52 @@ TEST_F(DesignedRadioPanel, AfterLoadingTwinsAreAskedToFollowAndYesLinksThem)
     }
 }
 
+// A form designer writes RadioPanel at every keystroke. While the name is
+// typed nothing is looked up, asked or changed; the finished edit is checked
+// once, and a refused name reads back as the name before the edit.
+TEST_F(DesignedRadioPanel, ATypedNameIsCheckedWhenTheEditIsFinished)
+{
+    TRadioPanel *x = Form.AddPanel("X");
+    Form.AddPanel("X2");
+    Form.AddHighlight("XHighlight", "X", QRect(90, 0, 20, 20))->SetRadioPanel(x);
+    TFormLoading::Finish(&Form.Window);
+    // Boxes: shown once the edit is finished; Panel: what the highlight then
+    // has, "" for none.
+    const struct {
+        TBoardHighlight *Typist;
+        const char *Typed;
+        int Boxes;
+        const char *Panel;
+    } cases[] = {
+        {Stranger, "ModePanel", 1, ""},       // another highlight's: refused with its box
+        {Stranger, "X2", 0, "X2"},            // passes X, which another highlight has
+        {Stranger, "Nowhere", 0, "X2"},       // no such panel: refused, the name goes back
+        {Stranger, "", 0, ""},                // an empty name takes the panel away
+        {Owner, "OtherPanel", 1, "OtherPanel"}, // the twin is asked to follow
+    };
+    for (const auto &c : cases) {
+        const QString before = c.Typist->RadioPanelName();
+        TRadioPanel *panelBefore = c.Typist->RadioPanel();
+        TScopedAnswerer answerer(IDNO);
+        const QString typed = c.Typed;
+        for (int length = 1; length <= typed.size(); ++length) {
+            c.Typist->setProperty("RadioPanel", typed.left(length));
+            EXPECT_EQ(c.Typist->property("RadioPanel").toString(), typed.left(length)) << c.Typed;
+            EXPECT_EQ(c.Typist->RadioPanel(), panelBefore) << c.Typed;
+        }
+        if (typed.isEmpty())
+            c.Typist->setProperty("RadioPanel", QString());
+        EXPECT_TRUE(answerer.Requests().isEmpty()) << c.Typed;
+        const bool kept = c.Typist->FinishRadioPanelEdit();
+        EXPECT_EQ(answerer.Requests().size(), c.Boxes) << c.Typed;
+        const QString expected = QString::fromLatin1(c.Panel);
+        EXPECT_EQ(kept, expected == typed) << c.Typed;
+        EXPECT_EQ(c.Typist->RadioPanelName(), expected) << c.Typed;
+        EXPECT_EQ(c.Typist->RadioPanel() ? c.Typist->RadioPanel()->objectName() : QString(), expected) << c.Typed;
+        EXPECT_TRUE(kept || c.Typist->RadioPanelName() == before) << c.Typed;
+    }
+}
+
 TEST_F(DesignedRadioPanel, WhileTheFormLoadsNothingIsAsked)
 {
     Owner->SetRadioPanel(Other); // not loaded yet: any box would fail the test
