@@ -2,6 +2,7 @@
 
 #include "tdesignmode.h"
 #include "tformloading.h"
+#include "treferenceedits.h"
 
 #include <QDir>
 #include <QWidget>
@@ -128,8 +129,10 @@ void TComponentPlugin::initialize(QDesignerFormEditorInterface *core)
         return;
     FInitialized = true;
     FDesigning = core != nullptr;
-    if (FDesigning) {
+    if (FDesigning && Core != core) {
         Core = core;
+        QObject::connect(core, &QObject::destroyed, [] { Core = nullptr; });
+        new TReferenceEdits(core);
         TDesignMode::SetEditedCheck(&InEditedForm);
         TDesignMode::SetFolderLookup(&FormFolderOf);
     }
