@@ -332,8 +332,10 @@ void TBoardImage::paintEvent(QPaintEvent *)
         QPainter painter(this);
         DrawPicture(painter);
     }
-    if (designing)
-        DrawDesignFrame();
+    if (designing) {
+        QPainter painter(this);
+        DrawDesignFrame(painter);
+    }
 }
 
 void TBoardImage::KeepDesignAspect()
@@ -348,9 +350,8 @@ void TBoardImage::KeepDesignAspect()
 
 // Drawn over the picture, which would hide it otherwise, so that the
 // designer shows where the panel ends.
-void TBoardImage::DrawDesignFrame()
+void TBoardImage::DrawDesignFrame(QPainter &painter) const
 {
-    QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -90,6 +90,9 @@ public:
     // Draws the picture as a paint does; highlights use it to see what lies
     // under them without reading back the screen.
     void DrawPicture(QPainter &painter) const;
+    // The dashed frame that shows the panel's bounds while it is designed;
+    // highlights draw it under themselves too, so that it runs on unbroken.
+    void DrawDesignFrame(QPainter &painter) const;
     // The auto-size query: the size the panel wants for its picture.
     bool CanAutoSize(int &newWidth, int &newHeight) const;
     bool NotifyPalette();
@@ -123,7 +126,6 @@ private:
     void ResolveFirst();
     void ResolveMenu();
     void KeepDesignAspect();
-    void DrawDesignFrame();
 
     TPicture FPicture;
     bool FStretch = false;

@@ -222,6 +222,46 @@ TEST(DesignMode, DesignedHighlightOpensNoPopupAndLeavesItsPanelOnTheForm)
     EXPECT_NE(runCircle->Popup(), nullptr);
 }
 
+// A circle is drawn over what lies under it: outside its ring a designed
+// circle shows the same pixels as the form without it, a lower circle's
+// ring and the panel's dashed frame included.
+TEST(DesignMode, DesignedCircleLeavesWhatLiesUnderItWhole)
+{
+    struct TCase {
+        const char *What;
+        QRect Upper;
+    };
+    const TCase cases[] = {
+        {"a lower circle's ring", QRect(150, 100, 65, 65)},
+        {"the dashed frame at the panel's edge", QRect(0, 150, 40, 40)},
+    };
+    for (const TCase &c : cases) {
+        TDesignForm without(true);
+        without.AddHighlight("Lower", "Lower", QRect(100, 100, 65, 65));
+        without.ShowAndPaint();
+        const QImage expected = without.Image->grab().toImage();
+
+        TDesignForm with(true);
+        with.AddHighlight("Lower", "Lower", QRect(100, 100, 65, 65));
+        with.AddHighlight("Upper", "Upper", c.Upper);
+        with.ShowAndPaint();
+        const QImage actual = with.Image->grab().toImage();
+
+        const QPointF centre = QRectF(c.Upper).center();
+        const double rx = c.Upper.width() / 2.0 + 2, ry = c.Upper.height() / 2.0 + 2;
+        int compared = 0;
+        for (int y = c.Upper.top(); y <= c.Upper.bottom(); ++y)
+            for (int x = c.Upper.left(); x <= c.Upper.right(); ++x) {
+                const double dx = (x + 0.5 - centre.x()) / rx, dy = (y + 0.5 - centre.y()) / ry;
+                if (dx * dx + dy * dy <= 1)
+                    continue;
+                ++compared;
+                ASSERT_EQ(actual.pixel(x, y), expected.pixel(x, y)) << c.What << " at " << x << "," << y;
+            }
+        EXPECT_GT(compared, 100) << c.What;
+    }
+}
+
 class DesignedRadioPanel : public testing::Test {
 protected:
     TDesignForm Form{true};
