@@ -3,8 +3,8 @@
 # editor, one key at a time, as Qt Designer writes the property at every
 # keystroke. While the name is typed nothing is looked up or asked; when the
 # edit is finished the name, another circle's panel, is refused once with
-# its error box, and the form keeps and saves the circle's own panel. The
-# form's picture, given relative to the form's folder, shows in the editor.
+# its error box, and the form keeps and saves the circle's own panel; the
+# form Qt Designer saves holds every property the form had.
 # e2e-unsanitized-host: Debian's Qt Designer loads the plugin
 set -euo pipefail
 program=$1 out=$2
@@ -26,6 +26,7 @@ cp "$source_dir/app/assets/board.jpg" "$board/board.jpg"
 sed -e 's|:/assets/board.jpg|board.jpg|' -e '/<include location="resources.qrc"\/>/d' \
   "$source_dir/app/mainform.ui" >"$board/form.ui"
 form=$board/form.ui
+cp "$form" "$out/form-before.ui"
 
 E2E_SCREEN_SIZE=1600x1000
 e2e_start_display
@@ -91,16 +92,26 @@ before=$(stat -c %Y.%s "$form")
 e2e_activate_window "$window"
 xdotool key --clearmodifiers ctrl+s
 e2e_poll 10 test "$(stat -c %Y.%s "$form")" != "$before" || e2e_fail "the form was not saved"
-python3 - "$form" <<'PY' || e2e_fail "the saved form lost the circle's panel"
+# Qt Designer saves every property as the form had it (the menu bar's
+# height aside, which it measures anew), in its own order.
+python3 - "$form" "$out/form-before.ui" <<'PY' || e2e_fail "the saved form differs from the form opened"
 import sys
 import xml.etree.ElementTree as ET
-for widget in ET.parse(sys.argv[1]).iter('widget'):
-    if widget.get('name') == 'VIOHighlight':
-        panel = widget.find("property[@name='RadioPanel']/string").text
-        if panel != 'VIOPanel':
-            sys.exit(f'VIOHighlight names {panel}')
-        sys.exit(0)
-sys.exit('no VIOHighlight in the saved form')
+
+def properties(path):
+    found = {}
+    for widget in ET.parse(path).iter('widget'):
+        for p in widget.findall('property'):
+            found[(widget.get('name'), p.get('name'))] = '|'.join(t.strip() for t in p.itertext() if t.strip())
+    return found
+
+saved, before = properties(sys.argv[1]), properties(sys.argv[2])
+if saved.get(('VIOHighlight', 'RadioPanel')) != 'VIOPanel':
+    sys.exit(f"VIOHighlight names {saved.get(('VIOHighlight', 'RadioPanel'))}")
+differences = [f'{key}: {saved.get(key)!r} was {before.get(key)!r}' for key in sorted(set(saved) | set(before))
+               if saved.get(key) != before.get(key) and key != ('MainMenu1', 'geometry')]
+if differences:
+    sys.exit('\n'.join(differences))
 PY
 
 xdotool key --clearmodifiers ctrl+q

@@ -20,7 +20,6 @@ allows_resize() {
 }
 e2e_poll 10 e2e_not allows_resize || e2e_fail "the window manager offers to resize the restored window"
 size() { e2e_window_geometry "$MAIN_WINDOW" | awk '{print $3 "x" $4}'; }
-e2e_poll 10 test "$(size)" != "" || true
 restored=$(size)
 read -r width height <<<"${restored/x/ }"
 [ "$width" -eq 804 ] || e2e_fail "the restored client area is $width wide, not 804"
