@@ -4,7 +4,8 @@
 # keystroke. While the name is typed nothing is looked up or asked; when the
 # edit is finished the name, another circle's panel, is refused once with
 # its error box, and the form keeps and saves the circle's own panel; the
-# form Qt Designer saves holds every property the form had.
+# form Qt Designer saves holds every property the form had. The photograph,
+# named relative to the form's folder, loads: the log holds no warning.
 # e2e-unsanitized-host: Debian's Qt Designer loads the plugin
 set -euo pipefail
 program=$1 out=$2
