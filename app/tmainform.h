@@ -15,8 +15,10 @@ class TTwoJumper;
 
 // The program's one main window. Its components come from the board
 // definition; its handlers are named after the component and the event and
-// receive the control that raised it. The handlers keep each drop-down list
-// and the jumper drawings of its group in step, in both directions.
+// receive the control that raised it. Each drop-down list and the jumper
+// drawings of its group stay in step, in both directions: through the form's
+// link of list and jumpers, and through the handlers where the board's
+// rules go beyond that link.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
