@@ -96,20 +96,23 @@ void TBoardDefinition::Load(TMainForm &form)
     // A form file stores no visibility: the box waits hidden for an RS-485
     // mode.
     ui.TermCheck->hide();
-    ApplyFrame(form);
     CreateMenuEntries(form);
+    ApplyFrame(form);
     CreateSupporter(form);
     TFormLoading::Finish(&form);
     TakeComponents(form, ui);
     BindHandlers(form);
 }
 
-// A form file holds fonts in points and no place on the screen.
+// A form file holds fonts in points and no place on the screen. The size
+// it stores is the client area's, below the menu bar, which gets its height
+// only from its font and entries.
 void TBoardDefinition::ApplyFrame(TMainForm &form)
 {
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     form.setFont(font);
+    form.SetRestoredClientSize(form.size());
     // Restored from maximised, the window stands in the middle of the screen.
     const QSize screen = TScreen::Size();
     form.move((screen.width() - form.width()) / 2, (screen.height() - form.height()) / 2);

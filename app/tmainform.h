@@ -15,8 +15,10 @@ class TTwoJumper;
 
 // The program's one main window. Its components come from the board
 // definition; its handlers are named after the component and the event and
-// receive the control that raised it. The handlers keep each drop-down list
-// and the jumper drawings of its group in step, in both directions.
+// receive the control that raised it. Each drop-down list and the jumper
+// drawings of its group stay in step, in both directions: through the form's
+// link of list and jumpers, and through the handlers where the board's
+// rules go beyond that link.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -26,6 +28,10 @@ public:
 
     // The client area: every control of the board definition lives here.
     QWidget *ClientArea() const;
+    // The window's single border: restored, its client area below the menu
+    // bar has this size and its frame cannot be dragged; maximised, it fills
+    // the work area.
+    void SetRestoredClientSize(QSize size);
 
     TSetupSupporter *SetSup = nullptr;
     TBoardImage *BoardImage1 = nullptr;
@@ -76,15 +82,19 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Mode list entries; bit 1 (the value 2) marks the RS-485 modes.
     enum TMode { mdRS232, mdRS422, mdTwoWire, mdFourWire };
     static bool IsRS485(int mode) { return mode == mdTwoWire || mode == mdFourWire; }
 
+    void KeepSingleBorder();
     void AddFittingSheetCommands();
     void SelectMode(int mode);
     void NameListsForAssistiveTechnology();
     static void NameList(QComboBox *list, const QString &objectName, const QString &name);
     static bool ClosedOf(QObject *sender);
+
+    QSize FRestoredSize;
 };

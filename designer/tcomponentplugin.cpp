@@ -2,8 +2,35 @@
 
 #include "tdesignmode.h"
 #include "tformloading.h"
+#include "treferenceedits.h"
 
+#include <QDir>
 #include <QWidget>
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerFormWindowManagerInterface>
+
+namespace {
+
+QDesignerFormEditorInterface *Core = nullptr;
+
+// Widgets of a form being edited sit in its form window; a preview of the
+// form does not, and runs as at run time.
+bool InEditedForm(const QWidget *widget)
+{
+    return QDesignerFormWindowInterface::findFormWindow(const_cast<QWidget *>(widget)) != nullptr;
+}
+
+// A preview shows the form that is being edited.
+QString FormFolderOf(const QWidget *widget)
+{
+    QDesignerFormWindowInterface *form = QDesignerFormWindowInterface::findFormWindow(const_cast<QWidget *>(widget));
+    if (!form && Core && Core->formWindowManager())
+        form = Core->formWindowManager()->activeFormWindow();
+    return form && !form->fileName().isEmpty() ? form->absoluteDir().path() : QString();
+}
+
+} // namespace
 
 TComponentPlugin::TComponentPlugin(const TDescription &description, const QString &group,
                                    QObject *parent)
@@ -80,7 +107,7 @@ QString TComponentPlugin::domXml() const
 
 QWidget *TComponentPlugin::createWidget(QWidget *parent)
 {
-    QWidget *widget = FDescription.Create(parent, FDesigning);
+    QWidget *widget = FDescription.Create(parent);
     if (FDesigning) {
         TDesignMode::Mark(widget);
         // Qt Designer tells its components nothing when a form is loaded:
@@ -102,4 +129,11 @@ void TComponentPlugin::initialize(QDesignerFormEditorInterface *core)
         return;
     FInitialized = true;
     FDesigning = core != nullptr;
+    if (FDesigning && Core != core) {
+        Core = core;
+        QObject::connect(core, &QObject::destroyed, [] { Core = nullptr; });
+        new TReferenceEdits(core);
+        TDesignMode::SetEditedCheck(&InEditedForm);
+        TDesignMode::SetFolderLookup(&FormFolderOf);
+    }
 }

@@ -14,7 +14,7 @@ class TComponentPlugin : public QObject, public QDesignerCustomWidgetInterface {
     Q_OBJECT
     Q_INTERFACES(QDesignerCustomWidgetInterface)
 public:
-    using TFactory = QWidget *(*)(QWidget *parent, bool designing);
+    using TFactory = QWidget *(*)(QWidget *parent);
 
     struct TDescription {
         const char *ClassName;

@@ -13,24 +13,11 @@ namespace {
 const QString Group = QStringLiteral("Board Setup Components");
 
 template <typename T>
-QWidget *Create(QWidget *parent, bool)
+QWidget *Create(QWidget *parent)
 {
     return new T(parent);
 }
 
-// The panel and the supporter hide themselves in their constructors, so
-// every form built from a form file starts with them hidden; on a form
-// being designed they are shown for editing. Qt Designer also makes a
-// parentless one to learn the defaults, which must not appear as a window
-// of its own.
-template <typename T>
-QWidget *CreateShownWhileDesigned(QWidget *parent, bool designing)
-{
-    auto *component = new T(parent);
-    if (designing && parent)
-        component->show();
-    return component;
-}
 
 const TComponentPlugin::TDescription Components[] = {
     {"TBoardImage", "Board photograph that carries the highlight circles", QSize(105, 105), true,
@@ -44,15 +31,19 @@ const TComponentPlugin::TDescription Components[] = {
      &Create<TBoardHighlight>},
     {"TRadioPanel", "Option panel: description lines and setting controls of a highlight's popup",
      QSize(194, 100), true,
-     "<stringpropertyspecification name=\"Lines\" notr=\"true\" type=\"multiline\"/>",
-     &CreateShownWhileDesigned<TRadioPanel>},
+     "<stringpropertyspecification name=\"Lines\" notr=\"true\" type=\"multiline\"/>"
+     "<stringpropertyspecification name=\"List\" notr=\"true\" type=\"objectname\"/>",
+     &Create<TRadioPanel>},
     {"TTwoJumper", "Two-pin jumper, open or closed", QSize(34, 18), false,
-     "<stringpropertyspecification name=\"Caption\" notr=\"true\" type=\"singleline\"/>",
+     "<stringpropertyspecification name=\"Caption\" notr=\"true\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"ClosedFor\" notr=\"true\" type=\"singleline\"/>",
      &Create<TTwoJumper>},
     {"TThreeJumper", "Three-pin jumper: open, pins 1 and 2, or pins 2 and 3", QSize(43, 18), false,
      "<stringpropertyspecification name=\"Caption\" notr=\"true\" type=\"singleline\"/>"
      "<stringpropertyspecification name=\"LeftPairName\" notr=\"true\" type=\"singleline\"/>"
-     "<stringpropertyspecification name=\"RightPairName\" notr=\"true\" type=\"singleline\"/>",
+     "<stringpropertyspecification name=\"RightPairName\" notr=\"true\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"LeftFor\" notr=\"true\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"RightFor\" notr=\"true\" type=\"singleline\"/>",
      &Create<TThreeJumper>},
     {"TSupporterComponent", "Setup supporter: the help, title and support windows, invisible at run time",
      QSize(TSupporterComponent::DesignSide, TSupporterComponent::DesignSide), false,
@@ -61,7 +52,7 @@ const TComponentPlugin::TDescription Components[] = {
      "<stringpropertyspecification name=\"CardNameB\" notr=\"true\" type=\"singleline\"/>"
      "<stringpropertyspecification name=\"CallHow\" notr=\"true\" type=\"singleline\"/>"
      "<stringpropertyspecification name=\"HelpFile\" notr=\"true\" type=\"singleline\"/>",
-     &CreateShownWhileDesigned<TSupporterComponent>},
+     &Create<TSupporterComponent>},
 };
 
 } // namespace

@@ -501,14 +501,45 @@ void TBoardHighlight::OfferTwinsPanel(TRadioPanel *panel)
 
 QString TBoardHighlight::RadioPanelName() const
 {
+    if (FRadioPanelEdited)
+        return FRadioPanelName;
     return FRadioPanel ? FRadioPanel->objectName() : FRadioPanelName;
 }
 
+// A form designer writes the property at every keystroke: while designed,
+// the text is only kept until the edit is finished, so that no prefix of a
+// name is looked up, refused or stored.
 void TBoardHighlight::setRadioPanel(const QString &name)
 {
+    if (FLoaded && TDesignMode::IsDesigning(this)) {
+        if (!FRadioPanelEdited)
+            FRadioPanelNameBefore = RadioPanelName();
+        FRadioPanelEdited = true;
+        FRadioPanelName = name;
+        return;
+    }
     FRadioPanelName = name;
     if (FLoaded)
         SetRadioPanel(TComponentReferences::Find<TRadioPanel>(this, name, "RadioPanel"));
+}
+
+// A name that names no panel, or a panel that another highlight has, is
+// refused (the latter with its error box) and the text goes back to the
+// panel the highlight keeps; an empty name takes the panel away.
+bool TBoardHighlight::FinishRadioPanelEdit()
+{
+    if (!FRadioPanelEdited)
+        return true;
+    FRadioPanelEdited = false;
+    TRadioPanel *named = TComponentReferences::Find<TRadioPanel>(this, FRadioPanelName, "RadioPanel");
+    if (!FRadioPanelName.isEmpty() && named)
+        SetRadioPanel(named);
+    else if (FRadioPanelName.isEmpty())
+        SetRadioPanel(nullptr);
+    const bool kept = FRadioPanel == named;
+    if (!kept)
+        FRadioPanelName = FRadioPanelNameBefore;
+    return kept;
 }
 
 // A highlight that the form names no panel keeps what code gave it.

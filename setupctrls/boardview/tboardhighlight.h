@@ -66,6 +66,10 @@ public:
     // Resolves RadioPanel by name in the window that holds the highlight;
     // until then the highlight counts as being loaded.
     Q_INVOKABLE void Loaded();
+    // While designed, a RadioPanel typed in takes effect here, when the form
+    // designer's edit is finished. Returns false when the name was refused
+    // and RadioPanel reads as before the edit.
+    Q_INVOKABLE bool FinishRadioPanelEdit();
 
     bool IsCreatingPopup() const { return CreatePopup; }
     void setCreatePopup(bool value) { CreatePopup = value; }
@@ -152,6 +156,8 @@ private:
     bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;
     QString FRadioPanelName;
+    bool FRadioPanelEdited = false; // a designer's edit of the name is under way
+    QString FRadioPanelNameBefore;
     bool FLoaded = false;
     bool FPopupActive = false;
     bool FLeftPressed = false;

@@ -6,6 +6,7 @@
 #include "tformgeometry.h"
 #include "tstarttourevent.h"
 
+#include <QDir>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,10 +45,16 @@ void TBoardImage::setPicture(const QString &source)
     }
 }
 
+// A relative path is relative to the form file while the form is designed;
+// at run time, whoever loads the form resolves it.
 void TBoardImage::LoadPicture()
 {
+    QString path = FPictureSource;
+    const QString folder = TDesignMode::FormFolder(this);
+    if (!folder.isEmpty() && QDir::isRelativePath(path) && !path.startsWith(QLatin1Char(':')))
+        path = QDir(folder).filePath(path);
     TPicture picture;
-    picture.SetGraphic(TJpegImage::LoadFromFile(FPictureSource));
+    picture.SetGraphic(TJpegImage::LoadFromFile(path));
     SetPicture(picture);
 }
 
@@ -90,9 +97,12 @@ void TBoardImage::setMenu(const QString &name)
 }
 
 // References the form does not name keep what code gave them.
+// A size the form gave after the picture counts for nothing while AutoSize
+// is set.
 void TBoardImage::Loaded()
 {
     FLoaded = true;
+    KeepAutoSize();
     if (!FFirstName.isEmpty())
         ResolveFirst();
     if (!FMenuName.isEmpty())
@@ -145,8 +155,27 @@ void TBoardImage::SetAutoSize(bool value)
     if (FAutoSize) {
         int w = width(), h = height();
         if (CanAutoSize(w, h))
-            resize(w, h);
+            AutoSizeTo(QSize(w, h));
     }
+}
+
+// A form writes its properties in any order: a form designer writes them in
+// declaration order, the picture before AutoSize. Clearing AutoSize after
+// the picture sized the panel gives back the size the form gave it.
+void TBoardImage::setAutoSize(bool value)
+{
+    const bool sizedByPicture = FAutoSize && FGivenSize.isValid() && size() == FAutoSizedTo;
+    SetAutoSize(value);
+    if (!value && sizedByPicture)
+        resize(FGivenSize);
+}
+
+void TBoardImage::AutoSizeTo(QSize wanted)
+{
+    if (size() != FAutoSizedTo)
+        FGivenSize = size();
+    resize(wanted);
+    FAutoSizedTo = size();
 }
 
 QRect TBoardImage::DrawRect() const
@@ -208,7 +237,7 @@ void TBoardImage::KeepAutoSize()
     CanAutoSize(w, h);
     const QSize wanted = QSize(w, h).boundedTo(maximumSize()).expandedTo(minimumSize());
     if (wanted != size())
-        resize(wanted);
+        AutoSizeTo(wanted);
 }
 
 void TBoardImage::UpdateAspectRatio()
@@ -225,7 +254,7 @@ void TBoardImage::PictureUpdated()
     UpdateAspectRatio();
     const int pw = FPicture.Width(), ph = FPicture.Height();
     if (FAutoSize && pw > 0 && ph > 0)
-        setGeometry(x(), y(), pw, ph); // Qt clamps to the constraints
+        AutoSizeTo(QSize(pw, ph)); // Qt clamps to the constraints
     if (TJpegImage *graphic = FPicture.Graphic()) {
         graphic->SetTransparent(FTransparent);
         SetOpaque(!graphic->Transparent()
@@ -303,8 +332,10 @@ void TBoardImage::paintEvent(QPaintEvent *)
         QPainter painter(this);
         DrawPicture(painter);
     }
-    if (designing)
-        DrawDesignFrame();
+    if (designing) {
+        QPainter painter(this);
+        DrawDesignFrame(painter);
+    }
 }
 
 void TBoardImage::KeepDesignAspect()
@@ -319,9 +350,8 @@ void TBoardImage::KeepDesignAspect()
 
 // Drawn over the picture, which would hide it otherwise, so that the
 // designer shows where the panel ends.
-void TBoardImage::DrawDesignFrame()
+void TBoardImage::DrawDesignFrame(QPainter &painter) const
 {
-    QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -78,7 +78,7 @@ public:
     void setStretch(bool value) { SetStretch(value); }
     void setTransparent(bool value) { SetTransparent(value); }
     void setAlign(TAlign value) { SetAlign(value); }
-    void setAutoSize(bool value) { SetAutoSize(value); }
+    void setAutoSize(bool value);
 
     double AspectRatio() const { return FAspectRatio; }
     bool DesignRecorded() const { return FDesignRecorded; }
@@ -90,6 +90,9 @@ public:
     // Draws the picture as a paint does; highlights use it to see what lies
     // under them without reading back the screen.
     void DrawPicture(QPainter &painter) const;
+    // The dashed frame that shows the panel's bounds while it is designed;
+    // highlights draw it under themselves too, so that it runs on unbroken.
+    void DrawDesignFrame(QPainter &painter) const;
     // The auto-size query: the size the panel wants for its picture.
     bool CanAutoSize(int &newWidth, int &newHeight) const;
     bool NotifyPalette();
@@ -113,6 +116,7 @@ private:
     void PictureUpdated();
     void UpdateAspectRatio();
     void KeepAutoSize();
+    void AutoSizeTo(QSize wanted);
     void RecordDesignPosition();
     bool CenterOnParent();
     void StartTour();
@@ -122,7 +126,6 @@ private:
     void ResolveFirst();
     void ResolveMenu();
     void KeepDesignAspect();
-    void DrawDesignFrame();
 
     TPicture FPicture;
     bool FStretch = false;
@@ -141,4 +144,6 @@ private:
     QString FMenuName;
     bool FLoaded = false;
     bool FLeftPressed = false;
+    QSize FGivenSize;   // the size last given from outside, before the picture sized the panel
+    QSize FAutoSizedTo; // the size the picture last gave
 };

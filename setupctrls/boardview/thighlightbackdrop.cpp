@@ -2,6 +2,7 @@
 
 #include "tboardhighlight.h"
 #include "tboardimage.h"
+#include "tdesignmode.h"
 
 #include <QPainter>
 #include <typeinfo>
@@ -19,10 +20,28 @@ QImage THighlightBackdrop::Render(const TBoardHighlight *highlight)
         return image;
     QPainter painter(&image);
     painter.translate(-highlight->pos());
-    if (typeid(*parent) == typeid(TBoardImage))
-        static_cast<const TBoardImage *>(parent)->DrawPicture(painter);
+    if (typeid(*parent) == typeid(TBoardImage)) {
+        const auto *panel = static_cast<const TBoardImage *>(parent);
+        if (TDesignMode::IsDesigning(panel))
+            painter.drawImage(QPoint(0, 0), DesignedPanel(panel, devicePixelRatio));
+        else
+            panel->DrawPicture(painter);
+    }
     DrawLowerHighlights(painter, highlight);
     return image;
+}
+
+// The designed panel whole, picture and dashed frame: a dash pattern drawn
+// only in part would start its dashes elsewhere.
+QImage THighlightBackdrop::DesignedPanel(const TBoardImage *panel, qreal devicePixelRatio)
+{
+    QImage whole(panel->size() * devicePixelRatio, QImage::Format_RGB32);
+    whole.setDevicePixelRatio(devicePixelRatio);
+    whole.fill(BackgroundUnder(panel, panel));
+    QPainter painter(&whole);
+    panel->DrawPicture(painter);
+    panel->DrawDesignFrame(painter);
+    return whole;
 }
 
 // Where a widget does not fill its background, what shows is the background
@@ -43,7 +62,7 @@ void THighlightBackdrop::DrawLowerHighlights(QPainter &painter, const TBoardHigh
         if (!child || typeid(*child) != typeid(TBoardHighlight))
             continue;
         const auto *lower = static_cast<const TBoardHighlight *>(child);
-        if (lower->isVisibleTo(highlight->parentWidget()) && lower->Prepared()
+        if (lower->isVisibleTo(highlight->parentWidget()) && !lower->CurrentLook().isNull()
             && lower->geometry().intersects(highlight->geometry()))
             painter.drawImage(lower->pos(), lower->CurrentLook());
     }

@@ -6,6 +6,7 @@
 class QPainter;
 class QWidget;
 class TBoardHighlight;
+class TBoardImage;
 
 // What the user sees at a highlight's place before the highlight paints:
 // the background, the picture panel's photograph and the looks of the
@@ -22,5 +23,6 @@ public:
 
 private:
     static QColor BackgroundUnder(const QWidget *parent, const QWidget *control);
+    static QImage DesignedPanel(const TBoardImage *panel, qreal devicePixelRatio);
     static void DrawLowerHighlights(QPainter &painter, const TBoardHighlight *highlight);
 };

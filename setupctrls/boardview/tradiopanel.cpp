@@ -71,9 +71,13 @@ void TRadioPanel::setList(const QString &name)
         Link();
 }
 
+// Every form built from a form file starts the panel hidden, as the
+// constructor leaves it; on a form being edited it is shown for editing.
 void TRadioPanel::Loaded()
 {
     FLoaded = true;
+    if (TDesignMode::IsDesigning(this))
+        show();
     Link();
 }
 

@@ -53,9 +53,14 @@ void TFormGeometry::SetOuterSize(QWidget *window, QSize size)
     window->resize(size.shrunkBy(FrameMargins(window)));
 }
 
+// The menu bar's height counts from its size hint: before the window is
+// first laid out the bar has no height of its own yet.
 void TFormGeometry::SetClientSize(QWidget *window, QSize size)
 {
-    window->resize(size);
+    auto *mainWindow = qobject_cast<QMainWindow *>(window);
+    const QWidget *bar = mainWindow ? mainWindow->menuWidget() : nullptr;
+    const int barHeight = bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
+    window->resize(size + QSize(0, barHeight));
 }
 
 QWidget *TFormGeometry::ClientAreaOf(QWidget *form)

@@ -17,6 +17,7 @@ public:
     static QPoint OuterPos(const QWidget *window);
     static void SetOuterPos(QWidget *window, QPoint pos);
     static void SetOuterSize(QWidget *window, QSize size);
+    // For a main window the client area lies below its menu bar.
     static void SetClientSize(QWidget *window, QSize size);
     // The frame the window manager adds; before the window was ever shown it
     // is guessed from another visible top-level window, one with the same

@@ -31,9 +31,15 @@ TSupporterComponent::TSupporterComponent(QWidget *parent)
     hide();
 }
 
+// Every form built from a form file starts it hidden, as the constructor
+// leaves it; on a form being edited it is shown for editing.
 void TSupporterComponent::Loaded()
 {
-    if (FSupporter || TDesignMode::IsDesigning(this))
+    if (TDesignMode::IsDesigning(this)) {
+        show();
+        return;
+    }
+    if (FSupporter)
         return;
     FSupporter = new TSetupSupporter(this);
     FSupporter->setObjectName(objectName());

@@ -2,6 +2,7 @@
 #include "tdesignmode.h"
 #include "tradiopanel.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QPluginLoader>
 #include <QtDesigner/QDesignerFormEditorInterface>
@@ -84,28 +85,33 @@ TEST_F(DesignerPlugin, StringPropertiesAreStoredUntranslated)
 }
 
 // Qt Designer initialises its plugins with its form editor before it
-// creates widgets; a QUiLoader at run time does not.
-TEST_F(DesignerPlugin, WidgetsForQtDesignerAreDesignedAndOthersAreNot)
+// creates widgets; a QUiLoader at run time does not. Inside Qt Designer,
+// only widgets in a form window being edited are designed: a preview of the
+// form, built from the same plugin outside any form window, runs as at run
+// time, its panels hidden. (Widgets in a form window are checked in Qt
+// Designer itself, by the real-window cases.)
+TEST_F(DesignerPlugin, OnlyWidgetsOfAFormBeingEditedAreDesigned)
 {
     QWidget form;
     QWidget *running = Component("TBoardImage")->createWidget(&form);
     EXPECT_NE(qobject_cast<TBoardImage *>(running), nullptr);
     EXPECT_FALSE(TDesignMode::IsDesigning(running));
-    EXPECT_FALSE(Component("TRadioPanel")->createWidget(&form)->isVisibleTo(&form));
-    EXPECT_FALSE(Component("TSupporterComponent")->createWidget(&form)->isVisibleTo(&form));
 
     QDesignerFormEditorInterface core;
+    QWidget preview;
     for (QDesignerCustomWidgetInterface *component : Collection->customWidgets()) {
         component->initialize(&core);
         EXPECT_TRUE(component->isInitialized());
-        QWidget *designed = component->createWidget(&form);
-        EXPECT_EQ(designed->metaObject()->className(), component->name());
-        EXPECT_TRUE(TDesignMode::IsDesigning(designed)) << component->name().toStdString();
+        QWidget *previewed = component->createWidget(&preview);
+        EXPECT_EQ(previewed->metaObject()->className(), component->name());
+        EXPECT_FALSE(TDesignMode::IsDesigning(previewed)) << component->name().toStdString();
     }
-    // The panel shows on a form being designed, but never as a window.
+    // Hidden as a form file leaves them, and never a window of their own.
     for (const char *hiddenAtRunTime : {"TRadioPanel", "TSupporterComponent"}) {
-        EXPECT_TRUE(Component(hiddenAtRunTime)->createWidget(&form)->isVisibleTo(&form)) << hiddenAtRunTime;
+        QWidget *component = Component(hiddenAtRunTime)->createWidget(&preview);
         std::unique_ptr<QWidget> defaults(Component(hiddenAtRunTime)->createWidget(nullptr));
+        QCoreApplication::processEvents(); // where Qt Designer's forms are finished
+        EXPECT_FALSE(component->isVisibleTo(&preview)) << hiddenAtRunTime;
         EXPECT_FALSE(defaults->isVisible()) << hiddenAtRunTime;
     }
 }

@@ -222,6 +222,46 @@ TEST(DesignMode, DesignedHighlightOpensNoPopupAndLeavesItsPanelOnTheForm)
     EXPECT_NE(runCircle->Popup(), nullptr);
 }
 
+// A circle is drawn over what lies under it: outside its ring a designed
+// circle shows the same pixels as the form without it, a lower circle's
+// ring and the panel's dashed frame included.
+TEST(DesignMode, DesignedCircleLeavesWhatLiesUnderItWhole)
+{
+    struct TCase {
+        const char *What;
+        QRect Upper;
+    };
+    const TCase cases[] = {
+        {"a lower circle's ring", QRect(150, 100, 65, 65)},
+        {"the dashed frame at the panel's edge", QRect(0, 150, 40, 40)},
+    };
+    for (const TCase &c : cases) {
+        TDesignForm without(true);
+        without.AddHighlight("Lower", "Lower", QRect(100, 100, 65, 65));
+        without.ShowAndPaint();
+        const QImage expected = without.Image->grab().toImage();
+
+        TDesignForm with(true);
+        with.AddHighlight("Lower", "Lower", QRect(100, 100, 65, 65));
+        with.AddHighlight("Upper", "Upper", c.Upper);
+        with.ShowAndPaint();
+        const QImage actual = with.Image->grab().toImage();
+
+        const QPointF centre = QRectF(c.Upper).center();
+        const double rx = c.Upper.width() / 2.0 + 2, ry = c.Upper.height() / 2.0 + 2;
+        int compared = 0;
+        for (int y = c.Upper.top(); y <= c.Upper.bottom(); ++y)
+            for (int x = c.Upper.left(); x <= c.Upper.right(); ++x) {
+                const double dx = (x + 0.5 - centre.x()) / rx, dy = (y + 0.5 - centre.y()) / ry;
+                if (dx * dx + dy * dy <= 1)
+                    continue;
+                ++compared;
+                ASSERT_EQ(actual.pixel(x, y), expected.pixel(x, y)) << c.What << " at " << x << "," << y;
+            }
+        EXPECT_GT(compared, 100) << c.What;
+    }
+}
+
 class DesignedRadioPanel : public testing::Test {
 protected:
     TDesignForm Form{true};
@@ -265,6 +305,52 @@ TEST_F(DesignedRadioPanel, AfterLoadingTwinsAreAskedToFollowAndYesLinksThem)
                   "ModeHighlight's RadioPanel property changed. Synchronize linked component ModeTwin?");
         EXPECT_EQ(answerer.Requests()[0].Flags & 0xF, unsigned(MB_YESNO));
         EXPECT_EQ(Twin->RadioPanel(), answer == IDYES ? Panel : nullptr);
+    }
+}
+
+// A form designer writes RadioPanel at every keystroke. While the name is
+// typed nothing is looked up, asked or changed; the finished edit is checked
+// once, and a refused name reads back as the name before the edit.
+TEST_F(DesignedRadioPanel, ATypedNameIsCheckedWhenTheEditIsFinished)
+{
+    TRadioPanel *x = Form.AddPanel("X");
+    Form.AddPanel("X2");
+    Form.AddHighlight("XHighlight", "X", QRect(90, 0, 20, 20))->SetRadioPanel(x);
+    TFormLoading::Finish(&Form.Window);
+    // Boxes: shown once the edit is finished; Panel: what the highlight then
+    // has, "" for none.
+    const struct {
+        TBoardHighlight *Typist;
+        const char *Typed;
+        int Boxes;
+        const char *Panel;
+    } cases[] = {
+        {Stranger, "ModePanel", 1, ""},       // another highlight's: refused with its box
+        {Stranger, "X2", 0, "X2"},            // passes X, which another highlight has
+        {Stranger, "Nowhere", 0, "X2"},       // no such panel: refused, the name goes back
+        {Stranger, "", 0, ""},                // an empty name takes the panel away
+        {Owner, "OtherPanel", 1, "OtherPanel"}, // the twin is asked to follow
+    };
+    for (const auto &c : cases) {
+        const QString before = c.Typist->RadioPanelName();
+        TRadioPanel *panelBefore = c.Typist->RadioPanel();
+        TScopedAnswerer answerer(IDNO);
+        const QString typed = c.Typed;
+        for (int length = 1; length <= typed.size(); ++length) {
+            c.Typist->setProperty("RadioPanel", typed.left(length));
+            EXPECT_EQ(c.Typist->property("RadioPanel").toString(), typed.left(length)) << c.Typed;
+            EXPECT_EQ(c.Typist->RadioPanel(), panelBefore) << c.Typed;
+        }
+        if (typed.isEmpty())
+            c.Typist->setProperty("RadioPanel", QString());
+        EXPECT_TRUE(answerer.Requests().isEmpty()) << c.Typed;
+        const bool kept = c.Typist->FinishRadioPanelEdit();
+        EXPECT_EQ(answerer.Requests().size(), c.Boxes) << c.Typed;
+        const QString expected = QString::fromLatin1(c.Panel);
+        EXPECT_EQ(kept, expected == typed) << c.Typed;
+        EXPECT_EQ(c.Typist->RadioPanelName(), expected) << c.Typed;
+        EXPECT_EQ(c.Typist->RadioPanel() ? c.Typist->RadioPanel()->objectName() : QString(), expected) << c.Typed;
+        EXPECT_TRUE(kept || c.Typist->RadioPanelName() == before) << c.Typed;
     }
 }
 

@@ -5,6 +5,8 @@
 #include "tmainform.h"
 #include "tradiopanel.h"
 
+#include <QBuffer>
+#include <QDomDocument>
 #include <QFile>
 #include <QMetaProperty>
 #include <QUiLoader>
@@ -94,7 +96,8 @@ TEST_F(MainFormFile, GivesTheWidgetsNamesClassesPlacesAndValuesOfTheBuiltWindow)
         }
     }
     EXPECT_EQ(Loaded->windowTitle(), Built.windowTitle());
-    EXPECT_EQ(Loaded->size(), Built.size());
+    // The form stores the client area's size; the program adds the menu bar.
+    EXPECT_EQ(Loaded->size(), QSize(804, 671));
 }
 
 TEST_F(MainFormFile, LoadedAtRunTimeTheComponentsAreNotDesignedAndTheirReferencesResolve)
@@ -112,5 +115,103 @@ TEST_F(MainFormFile, LoadedAtRunTimeTheComponentsAreNotDesignedAndTheirReference
     for (TRadioPanel *panel : Loaded->findChildren<TRadioPanel *>())
         EXPECT_FALSE(panel->isVisibleTo(Loaded.get())) << panel->objectName().toStdString();
 }
+
+// Loads a form with the plugin, as a host does at run time.
+std::unique_ptr<QWidget> LoadForm(const QByteArray &contents)
+{
+    QUiLoader loader;
+    loader.setLanguageChangeEnabled(false);
+    loader.addPluginPath(QStringLiteral(SETUPCTRLS_PLUGIN_DIR));
+    QBuffer buffer;
+    buffer.setData(contents);
+    buffer.open(QIODevice::ReadOnly);
+    std::unique_ptr<QWidget> form(loader.load(&buffer));
+    if (form)
+        TFormLoading::Finish(form.get());
+    return form;
+}
+
+QByteArray FormFile()
+{
+    QFile file(QStringLiteral(MAINFORM_UI_FILE));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a window built from a form shows: every named widget's class,
+// parent, place and own property values.
+std::string Snapshot(QWidget *form)
+{
+    QStringList lines{QStringLiteral("window %1x%2").arg(form->width()).arg(form->height())};
+    for (QWidget *widget : form->findChildren<QWidget *>()) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
+            continue;
+        const QRect g = widget->geometry();
+        QString line = QStringLiteral("%1 %2 in %3 at %4,%5 %6x%7")
+                           .arg(widget->metaObject()->className(), widget->objectName(),
+                                widget->parentWidget()->objectName())
+                           .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+        for (const QString &property : ComparableOwnProperties(widget->metaObject()))
+            line += ' ' + property + '=' + widget->property(property.toLatin1()).toString();
+        lines.append(line);
+    }
+    return lines.join('\n').toStdString();
+}
+
+// The form as a form designer writes it: the properties of every widget in
+// declaration order, QWidget's before the class's own. Properties named in
+// `dropped` are left out of the picture panel.
+QByteArray InDeclarationOrder(const QByteArray &contents, const QWidget *built, const QStringList &dropped)
+{
+    QDomDocument document;
+    document.setContent(contents);
+    const QDomNodeList widgets = document.elementsByTagName(QStringLiteral("widget"));
+    for (int i = 0; i < widgets.size(); ++i) {
+        QDomElement widget = widgets.at(i).toElement();
+        const QString name = widget.attribute(QStringLiteral("name"));
+        const QWidget *match = name == built->objectName() ? built : built->findChild<QWidget *>(name);
+        if (!match)
+            return {};
+        QList<QDomElement> properties;
+        for (QDomElement p = widget.firstChildElement(QStringLiteral("property")); !p.isNull();
+             p = p.nextSiblingElement(QStringLiteral("property")))
+            properties.append(p);
+        const auto declared = [match](const QDomElement &property) {
+            return match->metaObject()->indexOfProperty(property.attribute(QStringLiteral("name")).toLatin1());
+        };
+        std::stable_sort(properties.begin(), properties.end(),
+                         [&](const QDomElement &a, const QDomElement &b) { return declared(a) < declared(b); });
+        for (QDomElement &property : properties) {
+            widget.removeChild(property);
+            const bool drop = name == "BoardImage1" && dropped.contains(property.attribute(QStringLiteral("name")));
+            if (!drop)
+                widget.insertBefore(property, widget.firstChildElement(QStringLiteral("widget")));
+        }
+    }
+    return document.toByteArray();
+}
+
+class MainFormOrder : public testing::TestWithParam<QStringList> {
+protected:
+    TMainForm RegistersTheResources{false};
+};
+
+// A form saved by a form designer loads as the form as written. The picture
+// panel's AutoSize then comes after its Picture; without a largest size to
+// catch the picture's size, the panel still keeps the size the form gave.
+TEST_P(MainFormOrder, FormInDeclarationOrderLoadsTheSame)
+{
+    const QByteArray original = FormFile();
+    const std::unique_ptr<QWidget> expected = LoadForm(original);
+    ASSERT_NE(expected, nullptr);
+    const QByteArray saved = InDeclarationOrder(original, expected.get(), GetParam());
+    ASSERT_NE(saved, original);
+    ASSERT_LT(saved.indexOf("\"Picture\""), saved.indexOf("\"AutoSize\""));
+    const std::unique_ptr<QWidget> actual = LoadForm(saved);
+    ASSERT_NE(actual, nullptr);
+    EXPECT_EQ(actual->findChild<TBoardImage *>("BoardImage1")->size(), QSize(400, 400));
+    EXPECT_EQ(Snapshot(actual.get()), Snapshot(expected.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(LargestSize, MainFormOrder, testing::Values(QStringList(), QStringList{"maximumSize"}));
 
 } // namespace
