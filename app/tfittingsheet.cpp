@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -253,7 +254,7 @@ void TFittingSheet::NameTwoPinDrawings(TBlock &block)
 bool TFittingSheet::PairAtEnd(const TBlock &block, const TDrawing &drawing)
 {
     const bool upright = drawing.Place.height() >= drawing.Place.width();
-    const QStringList words = drawing.BridgedPair.split(u' ', Qt::SkipEmptyParts);
+    const QStringList words = drawing.BridgedPair.split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
     const QPointF middle = QRectF(drawing.Place).center();
     double farthest = 0;
     for (const TCaption &caption : block.Captions) {
@@ -283,8 +284,12 @@ QStringList TFittingSheet::Instructions(const TBlock &block)
             const bool upright = drawing.Place.height() >= drawing.Place.width();
             const QString end = drawing.BridgedAtEnd ? (upright ? QStringLiteral("lower") : QStringLiteral("right"))
                                                      : (upright ? QStringLiteral("upper") : QStringLiteral("left"));
-            sentences.append(drawing.Fitted ? QStringLiteral("Bridge %1 (the %2 two pins).").arg(drawing.BridgedPair, end)
-                                            : QStringLiteral("Leave all three pins open: no jumper."));
+            // A pair name may already say which pins it bridges.
+            const QString pins = QStringLiteral("%1 two pins").arg(end);
+            const QString bridge = drawing.BridgedPair.contains(pins)
+                                       ? QStringLiteral("Bridge %1.").arg(drawing.BridgedPair)
+                                       : QStringLiteral("Bridge %1 (the %2).").arg(drawing.BridgedPair, pins);
+            sentences.append(drawing.Fitted ? bridge : QStringLiteral("Leave all three pins open: no jumper."));
             continue;
         }
         ++twoPin;

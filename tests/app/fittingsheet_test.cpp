@@ -265,8 +265,8 @@ struct TFitCase {
 };
 
 // What the voltage block says, by list entry.
-const char *const VoltageWords[]{"Leave all three pins open: no jumper.", "Bridge VI/O to 5V (the lower two pins).",
-                                 "Bridge VI/O to 3.3V (the upper two pins)."};
+const char *const VoltageWords[]{"Leave all three pins open: no jumper.", "Bridge VI/O to 5V, lower two pins.",
+                                 "Bridge VI/O to 3.3V, upper two pins."};
 
 void PrintTo(const TFitCase &fit, std::ostream *out)
 {
