@@ -4,6 +4,7 @@
 #include "tmainform.h"
 #include "tmessagebox.h"
 #include "tplatformchoice.h"
+#include "tqttranslations.h"
 
 #include <QIcon>
 #include <QTextStream>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     TCommandLine commandLine(application.arguments(), out, errors);
     if (const std::optional<int> status = commandLine.RunBeforeWindow())
         return *status;
+    TQtTranslations::Install(&application);
     try {
         TMainForm mainForm;
         // Windows built in code (popups, the supporter's windows) take the

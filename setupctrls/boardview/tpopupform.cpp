@@ -30,9 +30,11 @@ constexpr int Margin = 6;
 constexpr int FrameWatchInterval = 50; // ms between looks at the pointer
 
 // A small tool window: title and close box, no minimise or maximise
-// button, above the main window.
-constexpr Qt::WindowFlags PopupWindowFlags = Qt::Tool | Qt::WindowStaysOnTopHint
-    | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+// button. As a tool window of the main window it stays above that window
+// only, so the program's dialogs come above it, and goes with it when it is
+// minimised; staying on top of everything would do neither.
+constexpr Qt::WindowFlags PopupWindowFlags = Qt::Tool | Qt::CustomizeWindowHint
+    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
@@ -53,6 +55,16 @@ QRect TPopupForm::OuterRect() const
     return QRect(TFormGeometry::OuterPos(this), TFormGeometry::OuterSize(this));
 }
 
+void TPopupForm::MoveOuterTo(QPoint pos)
+{
+    TFormGeometry::SetOuterPos(this, pos);
+    // Qt skips a move to where it believes the window stands; until the
+    // window manager had framed the window that belief may be off by the
+    // frame, so a shown window is told its place once more.
+    if (isVisible() && windowHandle())
+        windowHandle()->setFramePosition(pos);
+}
+
 void TPopupForm::RequestClientSize(QSize size)
 {
     FRequestedSize = size;
@@ -69,7 +81,6 @@ void TPopupForm::RequestOuterSize(QSize size)
 
 void TPopupForm::ApplySizeRule()
 {
-    FSizedWithFrame = TFormGeometry::FrameMargins(this);
     setMinimumSize(0, 0);
     if (FRequestIsOuter)
         TFormGeometry::SetOuterSize(this, FRequestedSize);
@@ -191,13 +202,15 @@ bool TPopupForm::eventFilter(QObject *watched, QEvent *event)
 
 // By the first exposure the window manager has framed the window and told
 // its frame extents.
+// Placed again even when the frame is as guessed: until the window was
+// framed, Qt took its position for the client area's.
 void TPopupForm::FrameExposed()
 {
     if (FFrameSettled)
         return;
     FFrameSettled = true;
     windowHandle()->removeEventFilter(this);
-    if (TFormGeometry::FrameMargins(this) != FSizedWithFrame && OnFrameKnown)
+    if (OnFrameKnown)
         OnFrameKnown();
 }
 
@@ -276,11 +289,17 @@ void TPopupForm::CloseWhenPointerOffFrame()
     close();
 }
 
+// Hidden, not destroyed: the highlight shows it again. Qt would also give up
+// the native window of a top-level window whose close it accepts, and the
+// next showing would be a new window that the window manager frames anew,
+// its frame unknown to the program until then; refusing the close and
+// hiding keeps the window and its frame.
 void TPopupForm::closeEvent(QCloseEvent *event)
 {
     if (OnClose)
         OnClose();
-    event->accept(); // hidden, not destroyed: the highlight shows it again
+    event->ignore();
+    hide();
 }
 
 // Esc reaches the popup when no control in it wanted the key (an open list

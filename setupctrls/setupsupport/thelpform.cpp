@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
@@ -45,9 +46,15 @@ THelpForm::THelpForm(QWidget *owner)
 {
     setObjectName("HelpForm");
     setWindowTitle("Instructions for Settings utility");
+    // Above the main window only, as a dialog of it: it leaves the program's
+    // other dialogs above it and goes with the main window when that is
+    // minimised, which window managers do for a dialog but not for every
+    // window that names the main window as its owner.
+    setWindowFlags((windowFlags() & ~(Qt::WindowType_Mask | Qt::WindowStaysOnTopHint)) | Qt::Dialog);
     CreateControls();
     LayOut();
-    resize(ScaledClientSize(size(), TScreen::Size()));
+    FFittedSize = size();
+    resize(ClientSizeOn(FFittedSize, TScreen::Of(owner)));
 }
 
 void THelpForm::CreateControls()
@@ -79,6 +86,13 @@ void THelpForm::LayOut()
 {
     resize(TextWidth, height());
     TAnchors::AlignTop(HelpLabel);
+    // A large font (a high dots-per-inch setting) needs a taller heading
+    // than the text was laid out under.
+    const int headingGrowth = HelpLabel->height() - HelpRich->y();
+    if (headingGrowth > 0) {
+        HelpRich->move(HelpRich->x(), HelpRich->y() + headingGrowth);
+        StartButton->move(StartButton->x(), StartButton->y() + headingGrowth);
+    }
     TFormFitter::FitToControls(this);
     resize(width(), height() + BottomMargin);
     TAnchors::Set(HelpRich, akLeft | akTop | akRight | akBottom);
@@ -94,6 +108,18 @@ QSize THelpForm::ScaledClientSize(QSize clientSize, QSize screenSize)
     // integer.
     return QSize(int(std::nearbyint(clientSize.width() * factor)),
                  int(std::nearbyint(clientSize.height() * factor)));
+}
+
+// The help text should show as much at any scale as on a plain screen of
+// the same physical size, so the factor comes from the screen's device
+// pixels; the window is kept well inside the work area.
+QSize THelpForm::ClientSizeOn(QSize clientSize, const QScreen *screen)
+{
+    if (!screen)
+        return clientSize;
+    const QSize devicePixels = screen->geometry().size() * screen->devicePixelRatio();
+    const QSize room = screen->availableGeometry().size() * 9 / 10;
+    return ScaledClientSize(clientSize, devicePixels).boundedTo(room).expandedTo(clientSize);
 }
 
 void THelpForm::SetHelpText(const QString &rtf)
@@ -120,6 +146,7 @@ void THelpForm::showEvent(QShowEvent *event)
     // comes back where the user left it.
     if (!FPlaced) {
         FPlaced = true;
+        resize(ClientSizeOn(FFittedSize, TScreen::Of(TApplication::Instance()->MainForm())));
         CenterOverMainForm();
     }
     TSupportForm::showEvent(event);
