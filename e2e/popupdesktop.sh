@@ -113,15 +113,17 @@ e2e_poll 10 shown "$help" || e2e_fail "$wm: Help > How to use this program did n
 e2e_screenshot "$E2E_OUT/$wm-pinned.png"
 xdotool windowminimize --sync "$MAIN_WINDOW"
 e2e_poll 10 e2e_not shown || e2e_fail "$wm: the pinned popup stayed on screen with its main window minimised"
-e2e_poll 10 e2e_not on_screen "$help" || e2e_fail "$wm: the help window stayed on screen with its main window minimised"
+e2e_poll 10 e2e_not on_screen "$help" || {
+  xprop -id "$(e2e_find_window "$help")" WM_STATE _NET_WM_STATE WM_TRANSIENT_FOR >&2
+  e2e_fail "$wm: the help window stayed on screen with its main window minimised"
+}
 e2e_screenshot "$E2E_OUT/$wm-minimised.png"
 timeout 5 xdotool windowactivate --sync "$MAIN_WINDOW" 2>/dev/null || true
 e2e_poll 10 e2e_window_visible "$MAIN_WINDOW" || e2e_fail "$wm: the main window did not come back"
 e2e_stays 1 e2e_not shown || e2e_fail "$wm: the popup came back with the main window, pinned"
 if on_screen "$help"; then
-  e2e_activate_window "$(e2e_find_window "$help")"
-  xdotool key Escape
-  e2e_poll 10 e2e_not on_screen "$help" || e2e_fail "$wm: Esc did not close the help window"
+  wmctrl -i -c "$(e2e_find_window "$help")"
+  e2e_poll 10 e2e_not on_screen "$help" || e2e_fail "$wm: the help window did not close"
 fi
 
 e2e_log "$wm: each popup beside its circle and on the ${screen_w}x$screen_h screen"

@@ -3,6 +3,7 @@
 #include "tanchors.h"
 #include "tboardhighlight.h"
 #include "tformgeometry.h"
+#include "townerminimising.h"
 #include "tpopupaccessible.h"
 #include "tscreen.h"
 #include "ttoolwindowhints.h"
@@ -46,6 +47,12 @@ TPopupForm::TPopupForm(TBoardHighlight *highlight)
     Q_UNUSED(accessible);
     // Closing a popup only hides it; it never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Gone with its minimised main window, as when the window manager takes
+    // it along: it counts as closed.
+    TOwnerMinimising::Follow(this, [this] {
+        if (isVisible())
+            close();
+    });
     FFrameWatch.setInterval(FrameWatchInterval);
     connect(&FFrameWatch, &QTimer::timeout, this, &TPopupForm::CloseWhenPointerOffFrame);
 }
@@ -81,6 +88,7 @@ void TPopupForm::RequestOuterSize(QSize size)
 
 void TPopupForm::ApplySizeRule()
 {
+    FSizedWithFrame = TFormGeometry::FrameMargins(this);
     setMinimumSize(0, 0);
     if (FRequestIsOuter)
         TFormGeometry::SetOuterSize(this, FRequestedSize);
@@ -162,6 +170,10 @@ bool TPopupForm::event(QEvent *event)
     case QEvent::Enter:
         FFrameWatch.stop();
         break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        FollowLateFrame();
+        break;
     default:
         break;
     }
@@ -211,6 +223,17 @@ void TPopupForm::FrameExposed()
     FFrameSettled = true;
     windowHandle()->removeEventFilter(this);
     if (OnFrameKnown)
+        OnFrameKnown();
+}
+
+// Some window managers tell the frame only after the window was first
+// exposed, and move or resize the window as they put it on; the popup is
+// sized and placed again whenever the frame turns out other than it was
+// sized for.
+void TPopupForm::FollowLateFrame()
+{
+    if (FFrameSettled && isVisible() && TFormGeometry::FrameMargins(this) != FSizedWithFrame
+        && OnFrameKnown)
         OnFrameKnown();
 }
 

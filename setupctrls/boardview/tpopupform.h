@@ -78,6 +78,7 @@ private:
     void WatchPointerOnFrame();
     void CloseWhenPointerOffFrame();
     void FrameExposed();
+    void FollowLateFrame();
     void CloseAfterDisappearing();
     void LayOutMemo();
     QPushButton *MakeButton(const QString &name, const QString &text, const QRect &bounds);
@@ -91,6 +92,7 @@ private:
     QSize FRequestedSize;
     bool FRequestIsOuter = false;
     bool FFrameSettled = false;
+    QMargins FSizedWithFrame; // the frame that the size rule last went by
     // X11 sends a single leave at the frame's inner edge when the pointer
     // goes out through the title bar or border; this follows it from there.
     QTimer FFrameWatch;

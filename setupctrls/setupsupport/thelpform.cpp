@@ -5,6 +5,7 @@
 #include "tboardimage.h"
 #include "tformfitter.h"
 #include "tformgeometry.h"
+#include "townerminimising.h"
 #include "treadablecolors.h"
 #include "trtfreader.h"
 #include "tscreen.h"
@@ -17,6 +18,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -51,6 +53,16 @@ THelpForm::THelpForm(QWidget *owner)
     // minimised, which window managers do for a dialog but not for every
     // window that names the main window as its owner.
     setWindowFlags((windowFlags() & ~(Qt::WindowType_Mask | Qt::WindowStaysOnTopHint)) | Qt::Dialog);
+    TOwnerMinimising::Follow(
+        this,
+        [this] {
+            FHiddenWithOwner = isVisible();
+            hide();
+        },
+        [this] {
+            if (std::exchange(FHiddenWithOwner, false))
+                show();
+        });
     CreateControls();
     LayOut();
     FFittedSize = size();

@@ -42,5 +42,6 @@ private:
     void CenterOverMainForm();
 
     bool FPlaced = false;
+    bool FHiddenWithOwner = false; // taken off the screen with the minimised main window
     QSize FFittedSize; // the client size that fits the controls
 };
