@@ -155,10 +155,12 @@ void THelpForm::StartButtonClick(QObject *)
 void THelpForm::showEvent(QShowEvent *event)
 {
     // Centred over the main window the first time; afterwards the window
-    // comes back where the user left it.
-    if (!FPlaced) {
+    // comes back where the user left it, as long as that is on the monitor
+    // of the main window.
+    const QScreen *mainScreen = TScreen::Of(TApplication::Instance()->MainForm());
+    if (!FPlaced || TScreen::Of(this) != mainScreen) {
         FPlaced = true;
-        resize(ClientSizeOn(FFittedSize, TScreen::Of(TApplication::Instance()->MainForm())));
+        resize(ClientSizeOn(FFittedSize, mainScreen));
         CenterOverMainForm();
     }
     TSupportForm::showEvent(event);
