@@ -150,10 +150,14 @@ void TPopupForm::LayOutMemo()
                                  width() - 2 * Margin, FMemoHeight);
 }
 
+// Window managers raise what they activate. Qt counts a tool window as
+// active while its main window is and would not ask again for a window it
+// shows anew: the request goes to the window itself.
 void TPopupForm::ShowAndActivate()
 {
     show();
-    activateWindow(); // window managers raise what they activate
+    if (windowHandle())
+        windowHandle()->requestActivate();
 }
 
 bool TPopupForm::event(QEvent *event)
@@ -244,6 +248,12 @@ void TPopupForm::hideEvent(QHideEvent *event)
         ActivationChanged();
     FFrameWatch.stop();
     QWidget::hideEvent(event);
+    // The window stays for the next showing; the keyboard goes back to the
+    // main window rather than staying with a hidden window, which a later
+    // showing could then not activate.
+    if (windowHandle() && QGuiApplication::focusWindow() == windowHandle())
+        if (QWidget *owner = parentWidget())
+            owner->window()->activateWindow();
     // Hidden by the window manager (minimised, or taken down with the main
     // window), not by the program: it counts as closed.
     if (event->spontaneous())
