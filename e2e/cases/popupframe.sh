@@ -23,8 +23,9 @@ mode_entry_checked() {
   e2e_poll 10 e2e_unmanaged_window_since "$before" >/dev/null || e2e_fail "Alt+S did not open the Settings menu"
   menu=$(e2e_unmanaged_window_since "$before")
   read -r x y w h < <(e2e_window_geometry "$menu")
-  # The entry's text painted is the sign that its check column is too.
-  e2e_poll 5 dark_pixels_at 60 18 $((x + 30)) $((y + 3)) >/dev/null ||
+  # The second entry's text painted is the sign that the first entry's
+  # check column is too.
+  e2e_poll 5 dark_pixels_at 60 18 $((x + 30)) $((y + 25)) >/dev/null ||
     e2e_fail "the Settings menu shows no text (last look: $E2E_OUT/settings-menu.png)"
   dark=$(dark_pixels_at 20 18 $((x + 4)) $((y + 3)))
   xdotool key Escape

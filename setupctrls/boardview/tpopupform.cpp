@@ -251,9 +251,10 @@ void TPopupForm::hideEvent(QHideEvent *event)
     // The window stays for the next showing; the keyboard goes back to the
     // main window rather than staying with a hidden window, which a later
     // showing could then not activate.
-    if (windowHandle() && QGuiApplication::focusWindow() == windowHandle())
-        if (QWidget *owner = parentWidget())
-            owner->window()->activateWindow();
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible() && !owner->isMinimized() && !event->spontaneous()
+        && windowHandle() && QGuiApplication::focusWindow() == windowHandle())
+        owner->activateWindow();
     // Hidden by the window manager (minimised, or taken down with the main
     // window), not by the program: it counts as closed.
     if (event->spontaneous())
