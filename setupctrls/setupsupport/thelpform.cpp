@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -25,6 +27,7 @@ namespace {
 constexpr int TextWidth = 305;
 constexpr int ButtonWidth = 173;
 constexpr int BottomMargin = 8;
+constexpr int OwnerMinimisedGrace = 300; // ms for the window manager to iconify the help too
 const QColor TextBackground(0xDD, 0xDD, 0xDD);
 
 // The first direct child control of the main window that is a picture panel
@@ -53,11 +56,19 @@ THelpForm::THelpForm(QWidget *owner)
     // minimised, which window managers do for a dialog but not for every
     // window that names the main window as its owner.
     setWindowFlags((windowFlags() & ~(Qt::WindowType_Mask | Qt::WindowStaysOnTopHint)) | Qt::Dialog);
+    // Most window managers iconify it along with the main window; hiding it
+    // as well would make some of them keep the main window iconified. Only
+    // a help window still on the screen a moment later is taken off it.
     TOwnerMinimising::Follow(
         this,
         [this] {
-            FHiddenWithOwner = isVisible();
-            hide();
+            QTimer::singleShot(OwnerMinimisedGrace, this, [this] {
+                const QWindow *window = windowHandle();
+                if (isVisible() && !isMinimized() && window && window->isExposed()) {
+                    FHiddenWithOwner = true;
+                    hide();
+                }
+            });
         },
         [this] {
             if (std::exchange(FHiddenWithOwner, false))
