@@ -155,6 +155,8 @@ void TPopupForm::LayOutMemo()
 // shows anew: the request goes to the window itself.
 void TPopupForm::ShowAndActivate()
 {
+    // Qt maps a window that it counts as minimised as an icon.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     if (windowHandle())
         windowHandle()->requestActivate();
