@@ -1,5 +1,6 @@
 # Shared steps of the real-window tests: a virtual X server with a window
-# manager, the program under test, pointer and keyboard through xdotool and
+# manager (openbox, or the one E2E_WINDOW_MANAGER names, see
+# windowmanagers.sh), the program under test, pointer and keyboard through xdotool and
 # screenshots through ImageMagick. Everything started here is stopped by
 # process id when the calling script exits.
 #
