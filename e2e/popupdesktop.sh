@@ -93,7 +93,7 @@ for showing in second third; do
   open_popup
   [ "$OX $OY $OW $OH" = "$first_place" ] ||
     e2e_fail "$wm: the $showing showing is at $OX $OY $OW $OH, the first was at $first_place"
-  read -r x y w h < <(e2e_window_geometry "$POPUP")
+  read -r x y _ _ < <(e2e_window_geometry "$POPUP")
   e2e_move_pointer $((x + 40)) $((y + 100))
   e2e_stays 0.5 shown || e2e_fail "$wm: moving into the popup closed it"
   e2e_move_pointer $((OX + 40)) $(((OY + y) / 2))

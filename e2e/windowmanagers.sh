@@ -1,10 +1,9 @@
+# shellcheck shell=bash
 # The window managers of the common desktops, started on the case's display
-# in place of openbox: a case sets E2E_WINDOW_MANAGER to one of
-# E2E_WINDOW_MANAGERS before e2e_start_display. Each runs with a home folder
-# of its own, so that nothing it writes there outlives the case, and is
-# stopped by process id with the rest.
-
-E2E_WINDOW_MANAGERS=(openbox xfwm4 mutter kwin metacity icewm fluxbox)
+# in place of openbox: a case sets E2E_WINDOW_MANAGER to openbox, xfwm4,
+# mutter, kwin, metacity, icewm or fluxbox before e2e_start_display. Each
+# runs with a home folder of its own, so that nothing it writes there
+# outlives the case, and is stopped by process id with the rest.
 
 # Starts window manager $1 and waits until it manages the screen.
 e2e_start_window_manager() {
