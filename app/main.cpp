@@ -3,6 +3,7 @@
 #include "theadlessplatform.h"
 #include "tmainform.h"
 #include "tmessagebox.h"
+#include "tqttranslations.h"
 
 #include <QIcon>
 #include <QTextStream>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     TCommandLine commandLine(application.arguments(), out, errors);
     if (const std::optional<int> status = commandLine.RunBeforeWindow())
         return *status;
+    TQtTranslations::Install(&application);
     try {
         TMainForm mainForm;
         // Windows built in code (popups, the supporter's windows) take the

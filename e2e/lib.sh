@@ -1,5 +1,6 @@
 # Shared steps of the real-window tests: a virtual X server with a window
-# manager, the program under test, pointer and keyboard through xdotool and
+# manager (openbox, or the one E2E_WINDOW_MANAGER names, see
+# windowmanagers.sh), the program under test, pointer and keyboard through xdotool and
 # screenshots through ImageMagick. Everything started here is stopped by
 # process id when the calling script exits.
 #
@@ -100,9 +101,14 @@ e2e_start_display() {
   export DISPLAY=":$(head -n1 "$number_file")"
   rm -f "$number_file"
   e2e_poll 30 xdpyinfo >/dev/null || e2e_fail "Xvfb does not answer on $DISPLAY"
-  openbox >/dev/null 2>&1 &
-  E2E_PIDS+=($!)
-  e2e_poll 30 e2e_window_manager_running || e2e_fail "openbox did not start"
+  if [ -n "${E2E_WINDOW_MANAGER:-}" ]; then
+    source "$(dirname "${BASH_SOURCE[0]}")/windowmanagers.sh"
+    e2e_start_window_manager "$E2E_WINDOW_MANAGER"
+  else
+    openbox >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_poll 30 e2e_window_manager_running || e2e_fail "openbox did not start"
+  fi
   # The pointer starts mid-screen, where the program's window will appear.
   xdotool mousemove 1 1
 }
@@ -257,7 +263,13 @@ e2e_start_program_and_close_help() {
   local help
   help=$(e2e_wait_window "Instructions for Settings utility" 30)
   e2e_activate_window "$help"
-  xdotool key --clearmodifiers alt+F4
+  if [ -n "${E2E_WINDOW_MANAGER:-}" ]; then
+    # Not every window manager binds Alt+F4 without its desktop's services;
+    # every one closes a window that a pager asks it to close.
+    wmctrl -i -c "$help"
+  else
+    xdotool key --clearmodifiers alt+F4
+  fi
   e2e_poll 10 e2e_window_gone "Instructions for Settings utility" || e2e_fail "help window did not close"
   e2e_poll 10 e2e_locate_photograph || e2e_fail "no whole photograph on the screen (last look: ${E2E_OUT:-/tmp}/board.png)"
 }
@@ -406,7 +418,8 @@ e2e_menu_keys() {
 # popup that must not open.
 e2e_stays() {
   local seconds=$1; shift
-  local deadline=$(($(e2e_now_ms) + seconds * 1000))
+  local deadline
+  deadline=$(($(e2e_now_ms) + $(awk -v seconds="$seconds" 'BEGIN { print int(seconds * 1000 + 0.5) }')))
   while :; do
     "$@" 2>/dev/null || return 1
     (($(e2e_now_ms) < deadline)) || return 0
@@ -511,3 +524,13 @@ e2e_outer_geometry() {
   echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
 
+
+# Succeeds when the outer rectangle of window `id` lies wholly in the
+# rectangle "sx sy sw sh" (a screen or monitor) and off the circle
+# "cl ct cw ch", all in screen coordinates.
+e2e_placed_beside() {
+  local id=$1 cl=$2 ct=$3 cw=$4 ch=$5 sx=$6 sy=$7 sw=$8 sh=$9 x y w h
+  read -r x y w h < <(e2e_outer_geometry "$id") || return 1
+  ((x >= sx && y >= sy && x + w <= sx + sw && y + h <= sy + sh)) || return 1
+  ((x + w <= cl || cl + cw <= x || y + h <= ct || ct + ch <= y))
+}

@@ -221,6 +221,7 @@ void TBoardHighlight::MouseEnter(bool relayed)
     // the form; the pointer only points there.
     if (TDesignMode::IsDesigning(this))
         return;
+    FLeaveGrace.Stop(); // back on the circle before reaching the popup
     if (FHovered)
         return;
     FHovered = true;
@@ -236,12 +237,10 @@ void TBoardHighlight::MouseLeave(bool relayed)
     if (!FHovered)
         return;
     if (FPopup && !FPinned) {
-        if (CursorInPopup()) {
-            FPopup->FCloseOnLeave = true;
-            Pin();
-        } else {
-            FPopup->close();
-        }
+        if (CursorInPopup())
+            PinByMovingIn();
+        else
+            AwaitPointerOnItsWay();
     } else if (!FPopup && !CreatePopup) {
         // Without a popup nothing else would ever end the hover look.
         Unhover();
@@ -253,6 +252,27 @@ void TBoardHighlight::MouseLeave(bool relayed)
 bool TBoardHighlight::CursorInPopup() const
 {
     return FPopup->OuterRect().contains(TScreen::CursorPos());
+}
+
+void TBoardHighlight::PinByMovingIn()
+{
+    FPopup->FCloseOnLeave = true;
+    Pin();
+}
+
+// The popup stands a little apart from its circle; a pointer on its way
+// there must not close it.
+void TBoardHighlight::AwaitPointerOnItsWay()
+{
+    FLeaveGrace.Start([this] { return FPopup ? FPopup->OuterRect() : QRect(); },
+                      [this] {
+                          if (FPopup && FPopup->isVisible() && !FPinned)
+                              PinByMovingIn();
+                      },
+                      [this] {
+                          if (FPopup && !FPinned)
+                              FPopup->close();
+                      });
 }
 
 void TBoardHighlight::Click()
@@ -301,6 +321,7 @@ void TBoardHighlight::Unhover()
 
 void TBoardHighlight::PopupClose()
 {
+    FLeaveGrace.Stop();
     SetMenuCheck(false);
     if (FPopup)
         FPopup->FCloseOnLeave = false;
@@ -387,7 +408,7 @@ void TBoardHighlight::MovePanelIntoPopup(int memoHeight)
 // With a panel: the panel's designed place on the main window, moved as far
 // as the picture panel has moved since its first paint. Without one: the
 // picture panel's left edge, 38 pixels below its bottom. Client coordinates
-// of the main window are taken as screen coordinates, as laid out.
+// of the main window are taken as coordinates on its monitor, as laid out.
 QPoint TBoardHighlight::PopupPlace(QPoint panelPlace) const
 {
     const QWidget *parent = parentWidget();
@@ -403,14 +424,16 @@ QPoint TBoardHighlight::PopupPlace(QPoint panelPlace) const
     return parent->pos() - offset;
 }
 
-// On the screen, beside this circle, as near the laid-out place as that
-// allows.
+// On the monitor of the main window, in its work area, beside this circle,
+// as near the laid-out place as that allows.
 void TBoardHighlight::PlacePopup()
 {
-    const QRect wanted(FPopupPlace, TFormGeometry::OuterSize(FPopup));
+    const QRect monitor = TScreen::AreaOf(this);
+    const QRect wanted(monitor.topLeft() + FPopupPlace, TFormGeometry::OuterSize(FPopup));
     const QRect circle(mapToGlobal(QPoint(0, 0)), size());
-    const QRect screen(QPoint(0, 0), TScreen::Size());
-    TFormGeometry::SetOuterPos(FPopup, TPopupPlacement::Place(wanted, circle, screen));
+    const QRect workArea = TPopupPlacement::WholePixelArea(TScreen::WorkAreaOf(this),
+                                                           devicePixelRatioF());
+    FPopup->MoveOuterTo(TPopupPlacement::Place(wanted, circle, workArea));
 }
 
 void TBoardHighlight::BindPopupButtons()

@@ -3,6 +3,7 @@
 #include "tcolor.h"
 #include "thighlightlooks.h"
 #include "thighlighttypes.h"
+#include "tleavegrace.h"
 #include "tpopupform.h"
 #include "tradiopanel.h"
 
@@ -132,6 +133,8 @@ private:
     void BindPopupButtons();
     void FocusPopupControl();
     bool CursorInPopup() const;
+    void PinByMovingIn();
+    void AwaitPointerOnItsWay();
     QAction *MakeMenuEntry(QObject *owner, QMenu *typeMenu);
     void Navigate(int step);
 
@@ -162,4 +165,5 @@ private:
     bool FPopupActive = false;
     bool FLeftPressed = false;
     std::optional<QPoint> FHeldEnterAt; // an enter under a pointer that had not moved
+    TLeaveGrace FLeaveGrace; // the popup kept for a pointer crossing to it
 };

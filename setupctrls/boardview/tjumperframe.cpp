@@ -219,7 +219,9 @@ QColor TJumperFrame::BackgroundColor() const
 
 void TJumperFrame::paintEvent(QPaintEvent *)
 {
-    SizeDrawing();
+    const qreal ratio = devicePixelRatioF();
+    const bool deviceGrid = ratio != std::round(ratio);
+    SizeDrawing(deviceGrid ? ratio : 1.0);
     {
         QPainter canvas(&FDrawing);
         // The picture sets pen and brush freely; the canvas is left as found.
@@ -232,17 +234,26 @@ void TJumperFrame::paintEvent(QPaintEvent *)
     }
     TurnDrawing();
     ApplyPendingSwap();
-    CopyToSurface();
+    if (deviceGrid)
+        CopyToDevicePixels(ratio);
+    else
+        CopyToSurface();
     if (hasFocus() && FFocusRing && TFocusCues::Visible())
         DrawFocusIndication();
     FPainted = true;
 }
 
 // The drawing is always upright: a header of the vertical pair is drawn with
-// the control's width and height exchanged.
-void TJumperFrame::SizeDrawing()
+// the control's width and height exchanged. At a fractional ratio of device
+// to program pixels it is drawn in device pixels, to an even width and
+// height, so that the pins are centred and the outline is one device pixel
+// on every side; enlarged from program pixels it would take one or two
+// device pixels by where it falls.
+void TJumperFrame::SizeDrawing(qreal ratio)
 {
-    const QSize upright = InHorizontalPair() ? size() : size().transposed();
+    QSize upright = InHorizontalPair() ? size() : size().transposed();
+    if (ratio != 1.0)
+        upright = QSize(int(upright.width() * ratio) & ~1, int(upright.height() * ratio) & ~1);
     if (FDrawing.size() != upright)
         FDrawing = QImage(upright, QImage::Format_RGB32);
 }
@@ -291,7 +302,19 @@ void TJumperFrame::CopyToSurface()
 {
     QPainter surface(this);
     surface.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    FTurned.setDevicePixelRatio(1.0);
     surface.drawImage(QRect(0, 0, width(), height()), FTurned, QRect(0, 0, width(), height()));
+}
+
+// One drawing pixel to one device pixel; the device pixels that the even
+// drawing leaves at the right and bottom show the background.
+void TJumperFrame::CopyToDevicePixels(qreal ratio)
+{
+    QPainter surface(this);
+    surface.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    surface.fillRect(rect(), BackgroundColor());
+    FTurned.setDevicePixelRatio(ratio);
+    surface.drawImage(QPointF(0, 0), FTurned);
 }
 
 // A dotted ring of alternating black and white on the outermost pixels,

@@ -151,11 +151,12 @@ private:
     // otUp and otDown: the header is wider than high.
     bool InHorizontalPair() const { return FOrientation == otUp || FOrientation == otDown; }
     QColor BackgroundColor() const;
-    void SizeDrawing();
+    void SizeDrawing(qreal ratio);
     void FillBackground(QPainter &canvas);
     void TurnDrawing();
     void ApplyPendingSwap();
     void CopyToSurface();
+    void CopyToDevicePixels(qreal ratio);
     void DrawFocusIndication();
     void ShowFocusRing();
 

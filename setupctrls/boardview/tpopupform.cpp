@@ -3,6 +3,7 @@
 #include "tanchors.h"
 #include "tboardhighlight.h"
 #include "tformgeometry.h"
+#include "townerminimising.h"
 #include "tpopupaccessible.h"
 #include "tscreen.h"
 #include "ttoolwindowhints.h"
@@ -30,9 +31,11 @@ constexpr int Margin = 6;
 constexpr int FrameWatchInterval = 50; // ms between looks at the pointer
 
 // A small tool window: title and close box, no minimise or maximise
-// button, above the main window.
-constexpr Qt::WindowFlags PopupWindowFlags = Qt::Tool | Qt::WindowStaysOnTopHint
-    | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+// button. As a tool window of the main window it stays above that window
+// only, so the program's dialogs come above it, and goes with it when it is
+// minimised; staying on top of everything would do neither.
+constexpr Qt::WindowFlags PopupWindowFlags = Qt::Tool | Qt::CustomizeWindowHint
+    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
@@ -44,6 +47,12 @@ TPopupForm::TPopupForm(TBoardHighlight *highlight)
     Q_UNUSED(accessible);
     // Closing a popup only hides it; it never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Gone with its minimised main window, as when the window manager takes
+    // it along: it counts as closed.
+    TOwnerMinimising::Follow(this, [this] {
+        if (isVisible())
+            close();
+    });
     FFrameWatch.setInterval(FrameWatchInterval);
     connect(&FFrameWatch, &QTimer::timeout, this, &TPopupForm::CloseWhenPointerOffFrame);
 }
@@ -51,6 +60,16 @@ TPopupForm::TPopupForm(TBoardHighlight *highlight)
 QRect TPopupForm::OuterRect() const
 {
     return QRect(TFormGeometry::OuterPos(this), TFormGeometry::OuterSize(this));
+}
+
+void TPopupForm::MoveOuterTo(QPoint pos)
+{
+    TFormGeometry::SetOuterPos(this, pos);
+    // Qt skips a move to where it believes the window stands; until the
+    // window manager had framed the window that belief may be off by the
+    // frame, so a shown window is told its place once more.
+    if (isVisible() && windowHandle())
+        windowHandle()->setFramePosition(pos);
 }
 
 void TPopupForm::RequestClientSize(QSize size)
@@ -131,10 +150,16 @@ void TPopupForm::LayOutMemo()
                                  width() - 2 * Margin, FMemoHeight);
 }
 
+// Window managers raise what they activate. Qt counts a tool window as
+// active while its main window is and would not ask again for a window it
+// shows anew: the request goes to the window itself.
 void TPopupForm::ShowAndActivate()
 {
+    // Qt maps a window that it counts as minimised as an icon.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
-    activateWindow(); // window managers raise what they activate
+    if (windowHandle())
+        windowHandle()->requestActivate();
 }
 
 bool TPopupForm::event(QEvent *event)
@@ -150,6 +175,10 @@ bool TPopupForm::event(QEvent *event)
         break;
     case QEvent::Enter:
         FFrameWatch.stop();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        FollowLateFrame();
         break;
     default:
         break;
@@ -192,13 +221,26 @@ bool TPopupForm::eventFilter(QObject *watched, QEvent *event)
 
 // By the first exposure the window manager has framed the window and told
 // its frame extents.
+// Placed again even when the frame is as guessed: until the window was
+// framed, Qt took its position for the client area's.
 void TPopupForm::FrameExposed()
 {
     if (FFrameSettled)
         return;
     FFrameSettled = true;
     windowHandle()->removeEventFilter(this);
-    if (TFormGeometry::FrameMargins(this) != FSizedWithFrame && OnFrameKnown)
+    if (OnFrameKnown)
+        OnFrameKnown();
+}
+
+// Some window managers tell the frame only after the window was first
+// exposed, and move or resize the window as they put it on; the popup is
+// sized and placed again whenever the frame turns out other than it was
+// sized for.
+void TPopupForm::FollowLateFrame()
+{
+    if (FFrameSettled && isVisible() && TFormGeometry::FrameMargins(this) != FSizedWithFrame
+        && OnFrameKnown)
         OnFrameKnown();
 }
 
@@ -209,6 +251,13 @@ void TPopupForm::hideEvent(QHideEvent *event)
         ActivationChanged();
     FFrameWatch.stop();
     QWidget::hideEvent(event);
+    // The window stays for the next showing; the keyboard goes back to the
+    // main window rather than staying with a hidden window, which a later
+    // showing could then not activate.
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible() && !owner->isMinimized() && !event->spontaneous()
+        && windowHandle() && QGuiApplication::focusWindow() == windowHandle())
+        owner->activateWindow();
     // Hidden by the window manager (minimised, or taken down with the main
     // window), not by the program: it counts as closed.
     if (event->spontaneous())
@@ -277,11 +326,17 @@ void TPopupForm::CloseWhenPointerOffFrame()
     close();
 }
 
+// Hidden, not destroyed: the highlight shows it again. Qt would also give up
+// the native window of a top-level window whose close it accepts, and the
+// next showing would be a new window that the window manager frames anew,
+// its frame unknown to the program until then; refusing the close and
+// hiding keeps the window and its frame.
 void TPopupForm::closeEvent(QCloseEvent *event)
 {
     if (OnClose)
         OnClose();
-    event->accept(); // hidden, not destroyed: the highlight shows it again
+    event->ignore();
+    hide();
 }
 
 // Esc reaches the popup when no control in it wanted the key (an open list

@@ -24,7 +24,7 @@ class TBoardHighlight;
 // Left, Top, Width and Height of the window are its outer (frame) geometry.
 // The frame is the window manager's and is known only once the window is
 // shown; until then it is guessed, and OnFrameKnown asks for the popup to be
-// sized and placed again when the real frame turns out to differ.
+// sized and placed again once the window manager has framed it.
 class TPopupForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int Tag MEMBER Tag)
@@ -39,6 +39,8 @@ public:
     std::function<void()> OnFrameKnown;
 
     QRect OuterRect() const;
+    // Puts the window's outer top-left corner at `pos` on the screen.
+    void MoveOuterTo(QPoint pos);
     // The size the popup is built for: a client size (around an option
     // panel) or an outer size (without one). ApplySizeRule makes it so with
     // the frame known now, enlarges it to the least outer size of a popup
@@ -77,6 +79,7 @@ private:
     void WatchPointerOnFrame();
     void CloseWhenPointerOffFrame();
     void FrameExposed();
+    void FollowLateFrame();
     void CloseAfterDisappearing();
     void LayOutMemo();
     QPushButton *MakeButton(const QString &name, const QString &text, const QRect &bounds);
@@ -89,8 +92,8 @@ private:
     bool FActive = false;
     QSize FRequestedSize;
     bool FRequestIsOuter = false;
-    QMargins FSizedWithFrame;
     bool FFrameSettled = false;
+    QMargins FSizedWithFrame; // the frame that the size rule last went by
     // X11 sends a single leave at the frame's inner edge when the pointer
     // goes out through the title bar or border; this follows it from there.
     QTimer FFrameWatch;

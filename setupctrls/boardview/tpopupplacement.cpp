@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -65,4 +66,11 @@ QPoint TPopupPlacement::Place(const QRect &wanted, const QRect &circle, const QR
             best = candidate;
     }
     return best ? *best : ClampToScreen(wanted, screen);
+}
+
+QRect TPopupPlacement::WholePixelArea(const QRect &area, qreal devicePixelRatio)
+{
+    if (devicePixelRatio == std::round(devicePixelRatio))
+        return area;
+    return area.adjusted(1, 1, -1, -1);
 }

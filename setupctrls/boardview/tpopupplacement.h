@@ -15,4 +15,10 @@ public:
     static QPoint Place(const QRect &wanted, const QRect &circle, const QRect &screen);
     // The wanted place moved onto the screen, left and top edges first.
     static QPoint ClampToScreen(const QRect &wanted, const QRect &screen);
+    // The part of the screen rectangle `area` in which a window placed and
+    // sized in the program's pixels still lies inside `area` after the
+    // screen rounded its place, its size and its frame to device pixels:
+    // at a fractional ratio of device to program pixels each of them may
+    // round outwards, so the area gives up one program pixel on each side.
+    static QRect WholePixelArea(const QRect &area, qreal devicePixelRatio);
 };

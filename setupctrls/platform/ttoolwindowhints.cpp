@@ -2,9 +2,9 @@
 
 #include <QGuiApplication>
 #include <QWidget>
-#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
@@ -20,6 +20,49 @@ xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
     return atom;
 }
 
+// The value of a window property of one item (a window id), or none.
+xcb_window_t WindowProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
+{
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1),
+        nullptr);
+    xcb_window_t value = XCB_WINDOW_NONE;
+    if (reply && xcb_get_property_value_length(reply) == sizeof(xcb_window_t))
+        std::memcpy(&value, xcb_get_property_value(reply), sizeof value);
+    std::free(reply);
+    return value;
+}
+
+// The name the running window manager gives itself on its check window.
+QByteArray WindowManagerName(xcb_connection_t *connection, xcb_window_t root)
+{
+    const xcb_window_t check = WindowProperty(connection, root,
+                                              Atom(connection, "_NET_SUPPORTING_WM_CHECK"));
+    if (check == XCB_WINDOW_NONE)
+        return {};
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, check, Atom(connection, "_NET_WM_NAME"),
+                         Atom(connection, "UTF8_STRING"), 0, 64),
+        nullptr);
+    QByteArray name;
+    if (reply)
+        name = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                          xcb_get_property_value_length(reply));
+    std::free(reply);
+    return name;
+}
+
+void SetAtoms(xcb_connection_t *connection, xcb_window_t window, const char *property,
+              const std::vector<const char *> &names)
+{
+    std::vector<xcb_atom_t> atoms;
+    for (const char *name : names)
+        atoms.push_back(Atom(connection, name));
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, Atom(connection, property),
+                        XCB_ATOM_ATOM, 32, atoms.size(), atoms.data());
+}
+
 } // namespace
 
 void TToolWindowHints::Apply(QWidget *window)
@@ -32,12 +75,14 @@ void TToolWindowHints::Apply(QWidget *window)
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return;
-    const std::array<xcb_atom_t, 2> types{Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
-                                          Atom(connection, "_NET_WM_WINDOW_TYPE_UTILITY")};
-    const xcb_atom_t property = Atom(connection, "_NET_WM_WINDOW_TYPE");
-    if (property == XCB_ATOM_NONE || types[0] == XCB_ATOM_NONE || types[1] == XCB_ATOM_NONE)
-        return;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window->winId(), property, XCB_ATOM_ATOM,
-                        32, types.size(), types.data());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t id = window->winId();
+    if (WindowManagerName(connection, root) == "Openbox")
+        SetAtoms(connection, id, "_NET_WM_WINDOW_TYPE",
+                 {"_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_UTILITY"});
+    // Set on the unmapped window, the state is read at mapping; Qt keeps
+    // what it does not manage itself when it adds its own.
+    SetAtoms(connection, id, "_NET_WM_STATE",
+             {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
     xcb_flush(connection);
 }

@@ -2,13 +2,16 @@
 
 class QWidget;
 
-// Window-manager hints for a small tool window that has a title bar and a
-// close box but no minimise or maximise button. Qt's window flags ask for
-// that already; some X11 window managers give every utility window both
-// buttons anyway and honour only the window's type, so on X11 the window is
-// also typed as a torn-off toolbar, with utility as the fallback type.
+// Window-manager hints for a small tool window of a main window: a title
+// bar and a close box, no minimise or maximise button, no entry in a
+// taskbar or pager. Qt's window flags type it as a utility window and ask
+// for the buttons; most window managers honour that. Openbox offers both
+// buttons on every utility window and refuses them only by the window's
+// type, so under Openbox alone it is typed as a torn-off toolbar, which
+// the others would leave without a frame or without buttons. Taskbars
+// list every window that does not ask to be left out.
 class TToolWindowHints {
 public:
-    // Call before each show: X11 window managers read the type at mapping.
+    // Call before each show: X11 window managers read the hints at mapping.
     static void Apply(QWidget *window);
 };

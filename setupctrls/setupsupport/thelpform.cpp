@@ -5,6 +5,7 @@
 #include "tboardimage.h"
 #include "tformfitter.h"
 #include "tformgeometry.h"
+#include "townerminimising.h"
 #include "treadablecolors.h"
 #include "trtfreader.h"
 #include "tscreen.h"
@@ -13,15 +14,20 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr int TextWidth = 305;
 constexpr int ButtonWidth = 173;
 constexpr int BottomMargin = 8;
+constexpr int OwnerMinimisedGrace = 300; // ms for the window manager to iconify the help too
 const QColor TextBackground(0xDD, 0xDD, 0xDD);
 
 // The first direct child control of the main window that is a picture panel
@@ -45,9 +51,33 @@ THelpForm::THelpForm(QWidget *owner)
 {
     setObjectName("HelpForm");
     setWindowTitle("Instructions for Settings utility");
+    // Above the main window only, as a dialog of it: it leaves the program's
+    // other dialogs above it and goes with the main window when that is
+    // minimised, which window managers do for a dialog but not for every
+    // window that names the main window as its owner.
+    setWindowFlags((windowFlags() & ~(Qt::WindowType_Mask | Qt::WindowStaysOnTopHint)) | Qt::Dialog);
+    // Most window managers iconify it along with the main window; hiding it
+    // as well would make some of them keep the main window iconified. Only
+    // a help window still on the screen a moment later is taken off it.
+    TOwnerMinimising::Follow(
+        this,
+        [this] {
+            QTimer::singleShot(OwnerMinimisedGrace, this, [this] {
+                const QWindow *window = windowHandle();
+                if (isVisible() && !isMinimized() && window && window->isExposed()) {
+                    FHiddenWithOwner = true;
+                    hide();
+                }
+            });
+        },
+        [this] {
+            if (std::exchange(FHiddenWithOwner, false))
+                show();
+        });
     CreateControls();
     LayOut();
-    resize(ScaledClientSize(size(), TScreen::Size()));
+    FFittedSize = size();
+    resize(ClientSizeOn(FFittedSize, TScreen::Of(owner)));
 }
 
 void THelpForm::CreateControls()
@@ -79,6 +109,13 @@ void THelpForm::LayOut()
 {
     resize(TextWidth, height());
     TAnchors::AlignTop(HelpLabel);
+    // A large font (a high dots-per-inch setting) needs a taller heading
+    // than the text was laid out under.
+    const int headingGrowth = HelpLabel->height() - HelpRich->y();
+    if (headingGrowth > 0) {
+        HelpRich->move(HelpRich->x(), HelpRich->y() + headingGrowth);
+        StartButton->move(StartButton->x(), StartButton->y() + headingGrowth);
+    }
     TFormFitter::FitToControls(this);
     resize(width(), height() + BottomMargin);
     TAnchors::Set(HelpRich, akLeft | akTop | akRight | akBottom);
@@ -94,6 +131,18 @@ QSize THelpForm::ScaledClientSize(QSize clientSize, QSize screenSize)
     // integer.
     return QSize(int(std::nearbyint(clientSize.width() * factor)),
                  int(std::nearbyint(clientSize.height() * factor)));
+}
+
+// The help text should show as much at any scale as on a plain screen of
+// the same physical size, so the factor comes from the screen's device
+// pixels; the window is kept well inside the work area.
+QSize THelpForm::ClientSizeOn(QSize clientSize, const QScreen *screen)
+{
+    if (!screen)
+        return clientSize;
+    const QSize devicePixels = screen->geometry().size() * screen->devicePixelRatio();
+    const QSize room = screen->availableGeometry().size() * 9 / 10;
+    return ScaledClientSize(clientSize, devicePixels).boundedTo(room).expandedTo(clientSize);
 }
 
 void THelpForm::SetHelpText(const QString &rtf)
@@ -117,9 +166,12 @@ void THelpForm::StartButtonClick(QObject *)
 void THelpForm::showEvent(QShowEvent *event)
 {
     // Centred over the main window the first time; afterwards the window
-    // comes back where the user left it.
-    if (!FPlaced) {
+    // comes back where the user left it, as long as that is on the monitor
+    // of the main window.
+    const QScreen *mainScreen = TScreen::Of(TApplication::Instance()->MainForm());
+    if (!FPlaced || TScreen::Of(this) != mainScreen) {
         FPlaced = true;
+        resize(ClientSizeOn(FFittedSize, mainScreen));
         CenterOverMainForm();
     }
     TSupportForm::showEvent(event);

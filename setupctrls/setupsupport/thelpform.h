@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPushButton;
+class QScreen;
 class QTextEdit;
 
 // The help window: a heading, the help text and a Start button that begins
@@ -28,6 +29,9 @@ public:
     // The client size for a screen: larger screens give a larger text area,
     // never a smaller one; the fonts keep their size.
     static QSize ScaledClientSize(QSize clientSize, QSize screenSize);
+    // The client size on a monitor: scaled for its size in device pixels,
+    // within its work area, never below the fitted size.
+    static QSize ClientSizeOn(QSize clientSize, const QScreen *screen);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -38,4 +42,6 @@ private:
     void CenterOverMainForm();
 
     bool FPlaced = false;
+    bool FHiddenWithOwner = false; // taken off the screen with the minimised main window
+    QSize FFittedSize; // the client size that fits the controls
 };

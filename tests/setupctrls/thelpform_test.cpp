@@ -95,7 +95,10 @@ TEST_F(THelpFormTest, BuiltAsTheHelpWindow)
 {
     EXPECT_EQ(Form->objectName(), "HelpForm");
     EXPECT_EQ(Form->windowTitle(), "Instructions for Settings utility");
-    EXPECT_TRUE(Form->windowFlags() & Qt::WindowStaysOnTopHint);
+    // A dialog of the main window, above it only: the program's other
+    // dialogs come above it.
+    EXPECT_EQ(Form->windowType(), Qt::Dialog);
+    EXPECT_FALSE(Form->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(Form->isVisible());
     EXPECT_EQ(Form->HelpLabel->text(), "How to use this program");
     EXPECT_TRUE(Form->HelpLabel->font().bold());

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,8 +147,9 @@ TEST(THighlightPopup, PanelSetsTheLayout)
     EXPECT_EQ(popup->findChild<QPushButton *>("NextButton")->text(), "Next");
     EXPECT_EQ(popup->windowTitle(), "Protocol/Mode");
     EXPECT_EQ(popup->Tag, int(htSettings));
-    EXPECT_EQ(popup->windowFlags() & (Qt::Tool | Qt::WindowStaysOnTopHint),
-              Qt::Tool | Qt::WindowStaysOnTopHint);
+    // Above its main window only, so that the program's dialogs come above it.
+    EXPECT_EQ(popup->windowFlags() & (Qt::Tool | Qt::WindowStaysOnTopHint), Qt::Tool);
+    EXPECT_EQ(popup->windowHandle()->transientParent(), highlight->window()->windowHandle());
     // The picture panel never moved, so the popup stands where the panel was laid out.
     EXPECT_EQ(TFormGeometry::OuterPos(popup), QPoint(20, 100));
     EXPECT_EVENTUALLY_EQ(QApplication::focusWidget(), panel);
@@ -409,7 +411,7 @@ TEST_F(THighlightTwins, LeavingATwinClosesTheSharedPopup)
     A->MouseEnter(false);
     THighlightFixture::PointAtNothing();
     B->MouseLeave(false);
-    EXPECT_FALSE(A->Popup()->isVisible());
+    EXPECT_EVENTUALLY(!A->Popup()->isVisible());
     EXPECT_FALSE(A->Hovered());
     EXPECT_FALSE(B->Hovered());
 }

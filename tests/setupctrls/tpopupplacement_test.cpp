@@ -56,4 +56,17 @@ TEST(TPopupPlacement, APopupLargerThanTheScreenStartsAtItsLeftAndTopEdges)
     EXPECT_EQ(TPopupPlacement::ClampToScreen(QRect(QPoint(900, 600), Popup), Screen), QPoint(781, 513));
 }
 
+// At a fractional ratio of device to program pixels a window's place, size
+// and frame may each round outwards on the screen; at a whole ratio they
+// do not.
+TEST(TPopupPlacement, WholePixelAreaGivesUpAPixelAtFractionalScales)
+{
+    const QRect monitor(1536, 0, 1536, 864);
+    EXPECT_EQ(TPopupPlacement::WholePixelArea(monitor, 1.0), monitor);
+    EXPECT_EQ(TPopupPlacement::WholePixelArea(monitor, 2.0), monitor);
+    for (const qreal ratio : {1.25, 1.5, 1.75})
+        EXPECT_EQ(TPopupPlacement::WholePixelArea(monitor, ratio), QRect(1537, 1, 1534, 862))
+            << ratio;
+}
+
 } // namespace
