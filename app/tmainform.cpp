@@ -42,33 +42,7 @@ QWidget *TMainForm::ClientArea() const
 
 void TMainForm::SetRestoredClientSize(QSize size)
 {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     TFormGeometry::SetClientSize(this, size);
-    FRestoredSize = this->size();
-    KeepSingleBorder();
-}
-
-// X11 window managers take a window whose least and largest sizes agree as
-// one that cannot be resized; a maximised window must be free to fill the
-// work area.
-void TMainForm::KeepSingleBorder()
-{
-    if (FRestoredSize.isEmpty())
-        return;
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else {
-        setFixedSize(FRestoredSize);
-    }
-}
-
-void TMainForm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::WindowStateChange)
-        KeepSingleBorder();
-    QMainWindow::changeEvent(event);
 }
 
 void TMainForm::FormCreate()

@@ -28,9 +28,10 @@ public:
 
     // The client area: every control of the board definition lives here.
     QWidget *ClientArea() const;
-    // The window's single border: restored, its client area below the menu
-    // bar has this size and its frame cannot be dragged; maximised, it fills
-    // the work area.
+    // Restored, the client area below the menu bar has this size. The frame
+    // stays resizable: X11 window managers take a window whose least and
+    // largest sizes agree as one that cannot be maximised either, and the
+    // user could not get the maximised board back.
     void SetRestoredClientSize(QSize size);
 
     TSetupSupporter *SetSup = nullptr;
@@ -82,19 +83,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     // Mode list entries; bit 1 (the value 2) marks the RS-485 modes.
     enum TMode { mdRS232, mdRS422, mdTwoWire, mdFourWire };
     static bool IsRS485(int mode) { return mode == mdTwoWire || mode == mdFourWire; }
 
-    void KeepSingleBorder();
     void AddFittingSheetCommands();
     void SelectMode(int mode);
     void NameListsForAssistiveTechnology();
     static void NameList(QComboBox *list, const QString &objectName, const QString &name);
     static bool ClosedOf(QObject *sender);
 
-    QSize FRestoredSize;
 };

@@ -335,7 +335,8 @@ random_step() {
 
 check_health() {
   e2e_program_running || soak_fail "the program is gone"
-  e2e_find_window Setup >/dev/null || soak_fail "the main window \"Setup\" is gone"
+  # A search that meets a window vanishing under it finds nothing once.
+  e2e_poll 2 e2e_find_window Setup >/dev/null || soak_fail "the main window \"Setup\" is gone"
   local unexpected
   unexpected=$(e2e_unexpected_windows "${known_titles[@]}")
   [ -z "$unexpected" ] || soak_fail "unexpected window(s): $unexpected"

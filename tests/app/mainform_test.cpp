@@ -70,23 +70,20 @@ TEST_F(MainForm, FrameAndPicturePanelAsTheDefinitionSetsThem)
     EXPECT_EQ(image->Menu, Form.MainMenu1);
 }
 
-// A single border: restored, the client area below the menu bar has the
-// design size and the frame cannot be dragged (least and largest size
-// agree); maximised, the window is free to fill the work area, and
-// restored again it is fixed again.
-TEST_F(MainForm, RestoredClientAreaBelowTheMenuBarHasTheDesignSizeAndAFixedFrame)
+// Restored, the client area below the menu bar has the design size, also
+// after the window was maximised; the frame stays resizable, so that the
+// window can be maximised again.
+TEST_F(MainForm, RestoredClientAreaBelowTheMenuBarHasTheDesignSize)
 {
     Form.showNormal();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
     EXPECT_EVENTUALLY_EQ(Form.ClientArea()->size(), QSize(804, 671));
     EXPECT_EQ(Form.ClientArea()->y(), Form.MainMenu1->geometry().bottom() + 1);
     EXPECT_GT(Form.MainMenu1->height(), 0);
-    EXPECT_EQ(Form.minimumSize(), Form.maximumSize());
+    EXPECT_NE(Form.minimumSize(), Form.maximumSize());
 
     Form.showMaximized();
-    EXPECT_EQ(Form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     Form.showNormal();
-    EXPECT_EQ(Form.minimumSize(), Form.maximumSize());
     EXPECT_EVENTUALLY_EQ(Form.ClientArea()->size(), QSize(804, 671));
 }
 
