@@ -263,13 +263,11 @@ e2e_start_program_and_close_help() {
   local help
   help=$(e2e_wait_window "Instructions for Settings utility" 30)
   e2e_activate_window "$help"
-  if [ -n "${E2E_WINDOW_MANAGER:-}" ]; then
-    # Not every window manager binds Alt+F4 without its desktop's services;
-    # every one closes a window that a pager asks it to close.
-    wmctrl -i -c "$help"
-  else
-    xdotool key --clearmodifiers alt+F4
-  fi
+  # Not every window manager binds Alt+F4 without its desktop's services,
+  # and openbox's binding acts on its own idea of the focus, which lags the
+  # activation now and then; every one closes a window that a pager asks it
+  # to close.
+  wmctrl -i -c "$help"
   e2e_poll 10 e2e_window_gone "Instructions for Settings utility" || e2e_fail "help window did not close"
   e2e_poll 10 e2e_locate_photograph || e2e_fail "no whole photograph on the screen (last look: ${E2E_OUT:-/tmp}/board.png)"
 }

@@ -26,7 +26,7 @@ e2e_start_program "$runner" "$form"
 MAIN_WINDOW=$(e2e_wait_window "VELTA-4 Setup" 30)
 window=$(e2e_wait_window "$help" 30)
 e2e_activate_window "$window"
-xdotool key --clearmodifiers alt+F4
+wmctrl -i -c "$window"
 e2e_poll 10 e2e_window_gone "$help" || e2e_fail "the help window did not close"
 e2e_poll 10 e2e_locate_photograph || e2e_fail "no whole photograph on the screen (last look: $E2E_OUT/board.png)"
 
