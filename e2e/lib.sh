@@ -14,6 +14,19 @@ E2E_PROGRAM_PID=""
 # Extended regular expressions, one per warning a case expects the program
 # to print; cases add theirs before the program ends.
 E2E_EXPECTED_WARNINGS=()
+# The board's nine circles: title, then the circle's bounds
+# on the picture panel (left top width height).
+E2E_BOARD_CIRCLES=(
+  "Protocol/Mode|126 292 100 26"
+  "IDE Connector|380 9 16 137"
+  "Power / Reset|377 159 22 33"
+  "LVDS Floppy Connector|376 194 24 82"
+  "COM2|299 287 48 24"
+  "I/O Voltage|337 252 20 33"
+  "PC/104+ Connector|79 237 221 47"
+  "PC/104 Connector|52 6 282 47"
+  "Power Connector|370 300 30 73"
+)
 # Files and folders of the case's own that the exit trap removes.
 E2E_CLEANUP_PATHS=()
 

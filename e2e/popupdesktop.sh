@@ -26,18 +26,7 @@ on_screen() {
 }
 bare_margin() { e2e_move_pointer 5 120; }
 
-# Title, then the circle's bounds on the picture panel: left top width height.
-circles=(
-  "Protocol/Mode|126 292 100 26"
-  "IDE Connector|380 9 16 137"
-  "Power / Reset|377 159 22 33"
-  "LVDS Floppy Connector|376 194 24 82"
-  "COM2|299 287 48 24"
-  "I/O Voltage|337 252 20 33"
-  "PC/104+ Connector|79 237 221 47"
-  "PC/104 Connector|52 6 282 47"
-  "Power Connector|370 300 30 73"
-)
+circles=("${E2E_BOARD_CIRCLES[@]}")
 
 # Opens the popup by hovering its circle and waits until the window manager
 # has framed it and it stands still; sets POPUP to its id and OX OY OW OH to

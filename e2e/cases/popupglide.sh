@@ -9,18 +9,7 @@ program=$1 E2E_OUT=$2
 mkdir -p "$E2E_OUT"
 source "$(dirname "$0")/../lib.sh"
 
-# Title, then the circle's bounds on the picture panel: left top width height.
-circles=(
-  "Protocol/Mode|126 292 100 26"
-  "IDE Connector|380 9 16 137"
-  "Power / Reset|377 159 22 33"
-  "LVDS Floppy Connector|376 194 24 82"
-  "COM2|299 287 48 24"
-  "I/O Voltage|337 252 20 33"
-  "PC/104+ Connector|79 237 221 47"
-  "PC/104 Connector|52 6 282 47"
-  "Power Connector|370 300 30 73"
-)
+circles=("${E2E_BOARD_CIRCLES[@]}")
 step=5 step_seconds=0.0167   # 5 pixels every 1/60 s: 300 pixels a second
 
 # Moves the pointer from x0 y0 to x1 y1 in steps of `step` pixels, one

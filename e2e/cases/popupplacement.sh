@@ -6,18 +6,7 @@ program=$1 out=$2
 mkdir -p "$out"
 source "$(dirname "$0")/../lib.sh"
 
-# Title, then the circle's bounds on the picture panel: left top width height.
-circles=(
-  "Protocol/Mode|126 292 100 26"
-  "IDE Connector|380 9 16 137"
-  "Power / Reset|377 159 22 33"
-  "LVDS Floppy Connector|376 194 24 82"
-  "COM2|299 287 48 24"
-  "I/O Voltage|337 252 20 33"
-  "PC/104+ Connector|79 237 221 47"
-  "PC/104 Connector|52 6 282 47"
-  "Power Connector|370 300 30 73"
-)
+circles=("${E2E_BOARD_CIRCLES[@]}")
 # The large screens run as a case of their own (popupplacement_large), so
 # that each case stays well inside the time limit.
 read -ra sizes <<<"${E2E_POPUP_SIZES:-1024x768 1366x768 1280x800}"
