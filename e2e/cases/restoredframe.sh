@@ -8,8 +8,7 @@ mkdir -p "$E2E_OUT"
 source "$(dirname "$0")/../lib.sh"
 
 e2e_start_display
-e2e_start_program "$program"
-MAIN_WINDOW=$(e2e_wait_window Setup 30)
+e2e_start_program_and_close_help "$program"
 e2e_poll 10 e2e_window_maximised "$MAIN_WINDOW" || e2e_fail "main window is not maximised"
 wmctrl -i -r "$MAIN_WINDOW" -b remove,maximized_vert,maximized_horz
 e2e_poll 10 e2e_not e2e_window_maximised "$MAIN_WINDOW" || e2e_fail "main window stays maximised"
