@@ -19,6 +19,12 @@ source "$(dirname "$0")/../orca.sh"
 # late answer then finds no key waiting.
 E2E_EXPECTED_WARNINGS+=('QSpiApplication::(keyEventError|notifyKeyboardListenerCallback)')
 
+# Such a late answer can also leave Qt's bridge holding the copy of a key
+# (a key event with its text) that it never hands on nor frees. That leak
+# is Qt's, and its timing the screen reader's: the sanitized build checks
+# this case for memory errors, not for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 e2e_start_display
 e2e_start_atspi
 e2e_start_orca
