@@ -2,7 +2,7 @@
 # Qt Designer, with the component set's plugin found through QT_PLUGIN_PATH,
 # opens the program's form: the form editor shows the photograph inside the
 # picture panel's dashed frame with its nine circles, and the widget box
-# lists the five components with their icons.
+# lists the board components with their icons.
 # e2e-unsanitized-host: Debian's Qt Designer loads the plugin
 set -euo pipefail
 program=$1 out=$2
@@ -177,7 +177,7 @@ e2e_program_answers || e2e_fail "Qt Designer did not answer a key with the point
 e2e_move_pointer 1 1
 
 # The widget box: the components' group comes last; scrolled to its end, it
-# shows the five components with their icons.
+# shows the board components with their icons.
 read -r wx wy ww wh < <(e2e_window_geometry "$window")
 xdotool mousemove $((wx + 100)) $((wy + 500))
 for step in $(seq 1 80); do
