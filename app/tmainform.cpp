@@ -203,7 +203,9 @@ void TMainForm::TermJumperClick(QObject *)
 void TMainForm::closeEvent(QCloseEvent *event)
 {
     // Closing the main window ends the program, also while popups and the
-    // supporter's windows are still on screen.
+    // supporter's windows are still on screen. Not quit(): it first asks
+    // every window to close, and a popup, which only hides when closed,
+    // would call the ending off.
     event->accept();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }

@@ -83,7 +83,9 @@ void TBoardRunner::Show()
 
 bool TBoardRunner::eventFilter(QObject *watched, QEvent *event)
 {
+    // As the program does: exit, not quit, which a popup's refused close
+    // would call off.
     if (watched == FWindow.get() && event->type() == QEvent::Close)
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
     return QObject::eventFilter(watched, event);
 }
