@@ -221,8 +221,11 @@ use_list() {
   e2e_activate_window "$id"
   before=$(e2e_visible_windows)
   e2e_click "$x" "$y"
-  e2e_poll 5 e2e_unmanaged_window_since "$before" >/dev/null || soak_fail "the list did not open"
-  list=$(e2e_unmanaged_window_since "$before")
+  # One look both finds the list and keeps its id: a second look could
+  # come after the list has gone again.
+  local list=""
+  find_list() { list=$(e2e_unmanaged_window_since "$before"); }
+  e2e_poll 5 find_list || soak_fail "the list did not open"
   if (($(drawn 4 0 2) == 0)); then
     act "$action, Escape"
     xdotool key Escape
