@@ -10,7 +10,9 @@
 # run reports how many steps of each kind happened and fails when a kind
 # never did.
 # SOAK_SEED, SOAK_STEPS and SOAK_SECONDS repeat or stretch a run.
-set -euo pipefail
+set -Eeuo pipefail
+# A command that ends the run through set -e says which it was.
+trap 'echo "soak: line $LINENO: \"$BASH_COMMAND\" failed" >&2' ERR
 program=$1 E2E_OUT=$2
 mkdir -p "$E2E_OUT"
 source "$(dirname "$0")/../lib.sh"
