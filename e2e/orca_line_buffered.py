@@ -10,18 +10,20 @@
   It goes by its own process name for the same reason.
 """
 import builtins
-import importlib.machinery
-import importlib.util
 import sys
+import types
 
 ORCA = "/usr/bin/orca"
 
 
 def load_orca():
-    loader = importlib.machinery.SourceFileLoader("orca_command", ORCA)
-    spec = importlib.util.spec_from_loader("orca_command", loader)
-    command = importlib.util.module_from_spec(spec)
-    loader.exec_module(command)
+    # The command is a script without a .py name: it is read and run as the
+    # body of a module of its own, whose globals can then be changed.
+    command = types.ModuleType("orca_command")
+    command.__file__ = ORCA
+    with open(ORCA, encoding="utf-8") as source:
+        code = compile(source.read(), ORCA, "exec")
+    exec(code, command.__dict__)
     return command
 
 
