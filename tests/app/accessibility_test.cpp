@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -277,7 +278,15 @@ TEST_F(KeyboardUser, HelpTextScrollsFromTheKeyboard)
         return help && help->isVisible();
     }));
     THelpForm *help = Form.SetSup->HelpForm();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    // Under load the offscreen platform can give the main window its
+    // activation after the help window's, which a window manager would not;
+    // the keyboard user starts in the help window, so it is asked again.
+    ASSERT_TRUE(TRealLoop::RunUntil([help] {
+        if (QGuiApplication::focusWindow() == help->windowHandle())
+            return true;
+        help->activateWindow();
+        return false;
+    }));
     QScrollBar *bar = help->HelpRich->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0) << "the help text fits without scrolling";
     ASSERT_TRUE(TabTo(help->HelpRich));
