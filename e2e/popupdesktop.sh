@@ -124,15 +124,8 @@ for row in "${circles[@]}"; do
   e2e_poll 10 shown "$title" || e2e_fail "$wm: hovering did not open \"$title\""
   id=$(e2e_find_window "$title")
   e2e_poll 10 e2e_frame_extents "$id" >/dev/null || e2e_fail "$wm: \"$title\" got no frame"
-  if ! e2e_poll 3 e2e_placed_beside "$id" $((PHOTO_X + cl)) $((PHOTO_Y + ct)) "$cw" "$ch" 0 0 "$screen_w" "$screen_h"; then
-    misplaced="$wm: \"$title\" at $(e2e_outer_geometry "$id") (outer) is off the screen or over its circle at $((PHOTO_X + cl)) $((PHOTO_Y + ct)) $cw $ch"
-    # A fault not mended yet: in about one run in seven kwin puts the
-    # panel-less Power Connector popup at a place of its own (centred under
-    # the pointer, clamped to the screen) and the popup is not placed again.
-    # It is reported, not failed, so that every other popup is still checked.
-    [ "$wm/$title" = "kwin/Power Connector" ] || e2e_fail "$misplaced"
-    echo "KNOWN FAULT: $misplaced" >&2
-  fi
+  e2e_poll 3 e2e_placed_beside "$id" $((PHOTO_X + cl)) $((PHOTO_Y + ct)) "$cw" "$ch" 0 0 "$screen_w" "$screen_h" ||
+    e2e_fail "$wm: \"$title\" at $(e2e_outer_geometry "$id") (outer) is off the screen or over its circle at $((PHOTO_X + cl)) $((PHOTO_Y + ct)) $cw $ch"
   bare_margin
   e2e_poll 10 e2e_window_gone "$title" || {
     e2e_screenshot "$E2E_OUT/$wm-left.png"

@@ -64,6 +64,7 @@ QRect TPopupForm::OuterRect() const
 
 void TPopupForm::MoveOuterTo(QPoint pos)
 {
+    FPlaceHold.Asked(pos);
     TFormGeometry::SetOuterPos(this, pos);
     // Qt skips a move to where it believes the window stands; until the
     // window manager had framed the window that belief may be off by the
@@ -177,6 +178,12 @@ bool TPopupForm::event(QEvent *event)
         FFrameWatch.stop();
         break;
     case QEvent::Move:
+        if (event->spontaneous()) {
+            MovedByWindowManager();
+            break;
+        }
+        FollowLateFrame();
+        break;
     case QEvent::Resize:
         FollowLateFrame();
         break;
@@ -237,11 +244,21 @@ void TPopupForm::FrameExposed()
 // exposed, and move or resize the window as they put it on; the popup is
 // sized and placed again whenever the frame turns out other than it was
 // sized for.
-void TPopupForm::FollowLateFrame()
+bool TPopupForm::FollowLateFrame()
 {
-    if (FFrameSettled && isVisible() && TFormGeometry::FrameMargins(this) != FSizedWithFrame
-        && OnFrameKnown)
-        OnFrameKnown();
+    if (!FFrameSettled || !isVisible() || TFormGeometry::FrameMargins(this) == FSizedWithFrame
+        || !OnFrameKnown)
+        return false;
+    OnFrameKnown();
+    return true;
+}
+
+void TPopupForm::MovedByWindowManager()
+{
+    if (FollowLateFrame() || !isVisible() || !windowHandle())
+        return;
+    if (const std::optional<QPoint> again = FPlaceHold.Moved(OuterRect().topLeft()))
+        windowHandle()->setFramePosition(*again);
 }
 
 void TPopupForm::hideEvent(QHideEvent *event)

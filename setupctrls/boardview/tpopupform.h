@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tplacehold.h"
+
 #include <QMargins>
 #include <QStringList>
 #include <QTimer>
@@ -79,7 +81,8 @@ private:
     void WatchPointerOnFrame();
     void CloseWhenPointerOffFrame();
     void FrameExposed();
-    void FollowLateFrame();
+    bool FollowLateFrame();
+    void MovedByWindowManager();
     void CloseAfterDisappearing();
     void LayOutMemo();
     QPushButton *MakeButton(const QString &name, const QString &text, const QRect &bounds);
@@ -94,6 +97,7 @@ private:
     bool FRequestIsOuter = false;
     bool FFrameSettled = false;
     QMargins FSizedWithFrame; // the frame that the size rule last went by
+    TPlaceHold FPlaceHold;
     // X11 sends a single leave at the frame's inner edge when the pointer
     // goes out through the title bar or border; this follows it from there.
     QTimer FFrameWatch;
