@@ -23,7 +23,7 @@ TPlatformChoice::TDecision TPlatformChoice::Decide(const TEnvironment &environme
         return {};
     const bool waylandSession = environment.SessionType == "wayland" || !environment.WaylandDisplay.isEmpty();
     if (!waylandSession)
-        return {};
+        return environment.WaylandDisplayCleared && environment.XServerAnswers ? TDecision{"xcb", {}} : TDecision{};
     if (environment.XServerAnswers)
         return {"xcb", {}};
     return {"wayland",
@@ -38,6 +38,8 @@ void TPlatformChoice::Apply(int argc, char **argv)
     environment.PlatformArgument = HasPlatformArgument(argc, argv);
     environment.SessionType = qgetenv("XDG_SESSION_TYPE");
     environment.WaylandDisplay = qgetenv("WAYLAND_DISPLAY");
+    environment.WaylandDisplayCleared = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        && environment.WaylandDisplay.isEmpty();
     const QByteArray display = qgetenv("DISPLAY");
     environment.XServerAnswers = !display.isEmpty() && TDisplayProbe::XServerAnswers(display);
     const TDecision decision = Decide(environment);

@@ -17,6 +17,9 @@ public:
         QByteArray SessionType;    // XDG_SESSION_TYPE
         QByteArray WaylandDisplay; // WAYLAND_DISPLAY
         bool XServerAnswers = false;
+        // WAYLAND_DISPLAY set to nothing, as users do to keep a program off
+        // Wayland; Qt counts it as set and tries Wayland first all the same.
+        bool WaylandDisplayCleared = false;
     };
     struct TDecision {
         QByteArray Platform; // empty: leave Qt's own choice

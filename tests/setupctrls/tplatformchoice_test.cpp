@@ -40,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
         TChoiceRow{"Wayland session without an X server", {"", false, "wayland", "wayland-0", false}, "wayland", true},
         TChoiceRow{"user set the platform", {"wayland", false, "wayland", "wayland-0", true}, "", false},
         TChoiceRow{"user gave -platform", {"", true, "wayland", "wayland-0", true}, "", false},
-        TChoiceRow{"no desktop session at all", {"", false, "", "", false}, "", false}));
+        TChoiceRow{"no desktop session at all", {"", false, "", "", false}, "", false},
+        TChoiceRow{"Wayland display cleared, with an X server", {"", false, "", "", true, true}, "xcb", false},
+        TChoiceRow{"Wayland display cleared, no X server", {"", false, "", "", false, true}, "", false}));
 
 TEST(TDisplayProbe, XServerAnswersOnlyWhereOneListens)
 {
