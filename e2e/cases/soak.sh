@@ -196,6 +196,16 @@ jumper_point() {
   esac
 }
 
+# Waits for an unmanaged window (a menu or a list) that was not among the
+# windows $1 and sets `opened` to its id. One look both finds it and keeps
+# its id: a second look could come after it has gone again.
+await_opened() {
+  local since=$1
+  opened=""
+  look_for_opened() { opened=$(e2e_unmanaged_window_since "$since"); }
+  e2e_poll 5 look_for_opened
+}
+
 # Opens a popup's list with a click, then closes it with Escape or picks an
 # entry with the arrow keys. The popup is raised first, so that no other
 # popup covers its list. Without a popup that has a list on screen, a click
@@ -223,11 +233,8 @@ use_list() {
   e2e_activate_window "$id"
   before=$(e2e_visible_windows)
   e2e_click "$x" "$y"
-  # One look both finds the list and keeps its id: a second look could
-  # come after the list has gone again.
-  local list=""
-  find_list() { list=$(e2e_unmanaged_window_since "$before"); }
-  e2e_poll 5 find_list || soak_fail "the list did not open"
+  await_opened "$before" || soak_fail "the list did not open"
+  list=$opened
   if (($(drawn 4 0 2) == 0)); then
     act "$action, Escape"
     xdotool key Escape
@@ -270,8 +277,8 @@ menu_keys() {
   shift
   before=$(e2e_visible_windows)
   xdotool key --clearmodifiers "$opener"
-  e2e_poll 5 e2e_unmanaged_window_since "$before" >/dev/null || soak_fail "$opener did not open its menu"
-  menu=$(e2e_unmanaged_window_since "$before")
+  await_opened "$before" || soak_fail "$opener did not open its menu"
+  menu=$opened
   xdotool key --delay 100 "$@"
   e2e_poll 5 e2e_not e2e_window_visible "$menu" || soak_fail "the menu stayed open"
   count menu-keys
@@ -292,8 +299,8 @@ use_menu_by_pointer() {
   e2e_focus_main_window
   before=$(e2e_visible_windows)
   e2e_click "$x" "$y"
-  e2e_poll 5 e2e_unmanaged_window_since "$before" >/dev/null || soak_fail "the click did not open the menu"
-  menu=$(e2e_unmanaged_window_since "$before")
+  await_opened "$before" || soak_fail "the click did not open the menu"
+  menu=$opened
   e2e_move_pointer "$x" $((y + $(drawn 3 10 60)))
   xdotool key Escape
   e2e_poll 5 e2e_not e2e_window_visible "$menu" || soak_fail "Escape did not close the menu"
