@@ -1,7 +1,5 @@
 #include "treferenceedits.h"
 
-#include "tboardhighlight.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -39,17 +37,29 @@ bool TReferenceEdits::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+// Every component with references offers FinishReferenceEdits(), which
+// gives the properties whose typed name it refused.
 void TReferenceEdits::FinishEdits()
 {
     FQueued = false;
     QDesignerFormWindowManagerInterface *manager = FCore->formWindowManager();
     for (int i = 0; manager && i < manager->formWindowCount(); ++i) {
         QDesignerFormWindowInterface *form = manager->formWindow(i);
-        if (!form->mainContainer())
-            continue;
-        for (TBoardHighlight *highlight : form->mainContainer()->findChildren<TBoardHighlight *>())
-            if (!highlight->FinishRadioPanelEdit())
-                form->cursor()->setWidgetProperty(highlight, QStringLiteral("RadioPanel"),
-                                                  highlight->RadioPanelName());
+        if (QWidget *container = form->mainContainer())
+            for (QWidget *component : container->findChildren<QWidget *>())
+                FinishEditsOf(form, component);
     }
+}
+
+void TReferenceEdits::FinishEditsOf(QDesignerFormWindowInterface *form, QWidget *component)
+{
+    if (component->metaObject()->indexOfMethod("FinishReferenceEdits()") < 0)
+        return;
+    QStringList refused;
+    QMetaObject::invokeMethod(component, "FinishReferenceEdits", Q_RETURN_ARG(QStringList, refused));
+    for (const QString &property : refused)
+        form->cursor()->setWidgetProperty(component, property, component->property(property.toLatin1()));
+    // The name written back arrives as typed in; it is the kept one.
+    if (!refused.isEmpty())
+        QMetaObject::invokeMethod(component, "FinishReferenceEdits", Q_RETURN_ARG(QStringList, refused));
 }

@@ -565,6 +565,13 @@ bool TBoardHighlight::FinishRadioPanelEdit()
     return kept;
 }
 
+QStringList TBoardHighlight::FinishReferenceEdits()
+{
+    if (FinishRadioPanelEdit())
+        return {};
+    return {QStringLiteral("RadioPanel")};
+}
+
 // A highlight that the form names no panel keeps what code gave it.
 void TBoardHighlight::Loaded()
 {

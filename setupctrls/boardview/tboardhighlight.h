@@ -71,6 +71,9 @@ public:
     // designer's edit is finished. Returns false when the name was refused
     // and RadioPanel reads as before the edit.
     Q_INVOKABLE bool FinishRadioPanelEdit();
+    // The same for the form designer's finished edits of every component:
+    // gives the properties whose typed name was refused.
+    Q_INVOKABLE QStringList FinishReferenceEdits();
 
     bool IsCreatingPopup() const { return CreatePopup; }
     void setCreatePopup(bool value) { CreatePopup = value; }

@@ -74,11 +74,17 @@ void TBoardImage::RetryDesignPicture()
 
 QString TBoardImage::FirstName() const
 {
+    if (FFirstTyped.Editing())
+        return FFirstTyped.Typed();
     return First ? First->objectName() : FFirstName;
 }
 
 void TBoardImage::setFirst(const QString &name)
 {
+    if (FLoaded && TDesignMode::IsDesigning(this)) {
+        FFirstTyped.Type(FirstName(), name);
+        return;
+    }
     FFirstName = name;
     if (FLoaded)
         ResolveFirst();
@@ -86,14 +92,36 @@ void TBoardImage::setFirst(const QString &name)
 
 QString TBoardImage::MenuName() const
 {
+    if (FMenuTyped.Editing())
+        return FMenuTyped.Typed();
     return Menu ? Menu->objectName() : FMenuName;
 }
 
 void TBoardImage::setMenu(const QString &name)
 {
+    if (FLoaded && TDesignMode::IsDesigning(this)) {
+        FMenuTyped.Type(MenuName(), name);
+        return;
+    }
     FMenuName = name;
     if (FLoaded)
         ResolveMenu();
+}
+
+QStringList TBoardImage::FinishReferenceEdits()
+{
+    QStringList refused;
+    if (FFirstTyped.Editing()) {
+        if (!FFirstTyped.Finish<TBoardHighlight>(window(), FFirstName))
+            refused << QStringLiteral("First");
+        ResolveFirst();
+    }
+    if (FMenuTyped.Editing()) {
+        if (!FMenuTyped.Finish<QMenuBar>(window(), FMenuName))
+            refused << QStringLiteral("Menu");
+        ResolveMenu();
+    }
+    return refused;
 }
 
 // References the form does not name keep what code gave them.

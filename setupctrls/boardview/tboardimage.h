@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tpicture.h"
+#include "ttypedreference.h"
 
 #include <QWidget>
 
@@ -70,6 +71,9 @@ public:
     void setMenu(const QString &name);
     // Resolves First and Menu by name in the window that holds the panel.
     Q_INVOKABLE void Loaded();
+    // Ends the edits of First and Menu typed while designed; gives the
+    // properties whose typed name was refused.
+    Q_INVOKABLE QStringList FinishReferenceEdits();
 
     bool IsCenteredOnForm() const { return CenterOnForm; }
     void setCenterOnForm(bool value) { CenterOnForm = value; }
@@ -142,6 +146,8 @@ private:
     QString FPictureSource;
     QString FFirstName;
     QString FMenuName;
+    TTypedReference FFirstTyped;
+    TTypedReference FMenuTyped;
     bool FLoaded = false;
     bool FLeftPressed = false;
     QSize FGivenSize;   // the size last given from outside, before the picture sized the panel

@@ -66,9 +66,20 @@ void TRadioPanel::SelectJumper(TTwoJumper *jumper)
 
 void TRadioPanel::setList(const QString &name)
 {
+    if (FLoaded && TDesignMode::IsDesigning(this)) {
+        FListTyped.Type(ListName(), name);
+        return;
+    }
     FListName = name;
     if (FLoaded)
         Link();
+}
+
+QStringList TRadioPanel::FinishReferenceEdits()
+{
+    if (!FListTyped.Editing() || FListTyped.Finish<QComboBox>(this, FListName))
+        return {};
+    return {QStringLiteral("List")};
 }
 
 // Every form built from a form file starts the panel hidden, as the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tanchors.h"
+#include "ttypedreference.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -56,11 +57,14 @@ public:
     // Closes `jumper` and opens every other two-pin jumper on the panel.
     void SelectJumper(TTwoJumper *jumper);
 
-    const QString &ListName() const { return FListName; }
+    const QString &ListName() const { return FListTyped.Editing() ? FListTyped.Typed() : FListName; }
     void setList(const QString &name);
     // Links the named list to the panel's jumpers; while designed nothing is
     // linked, so that the form keeps the states it stores.
     Q_INVOKABLE void Loaded();
+    // Ends an edit of List typed while designed; gives "List" when the typed
+    // name was refused.
+    Q_INVOKABLE QStringList FinishReferenceEdits();
 
 signals:
     // A radio selection changed at least one jumper; `selected` is the
@@ -77,6 +81,7 @@ private:
     QStringList FLines;
     TAnchorSet FFinalAnchors = akLeft | akTop;
     QString FListName;
+    TTypedReference FListTyped;
     QPointer<TListJumperLink> FLink;
     bool FLoaded = false;
 };

@@ -7,7 +7,9 @@
 #include "tradiopanel.h"
 #include "tscopedanswerer.h"
 #include "tsetupsupporter.h"
+#include "twarnings.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
@@ -359,6 +361,51 @@ TEST_F(DesignedRadioPanel, WhileTheFormLoadsNothingIsAsked)
     Owner->SetRadioPanel(Other); // not loaded yet: any box would fail the test
     EXPECT_EQ(Owner->RadioPanel(), Other);
     EXPECT_EQ(Twin->RadioPanel(), nullptr);
+}
+
+// First, Menu and List typed in a form designer: while a name is typed
+// nothing is looked up, warned of or changed; the finished name stays when
+// it names a component of the kind, else the name before the edit is back.
+TEST(DesignedReferences, TypedNamesAreCheckedWhenTheEditIsFinished)
+{
+    TDesignForm form(true);
+    form.AddHighlight("X", "X", QRect(0, 0, 20, 20));
+    form.AddHighlight("X2", "X2", QRect(30, 0, 20, 20));
+    TRadioPanel *panel = form.AddPanel("ModePanel");
+    TDesignMode::Mark(panel);
+    (new QComboBox(panel))->setObjectName("ModeCombo");
+    form.Image->setProperty("First", "X");
+    panel->setProperty("List", "ModeCombo");
+    TFormLoading::Finish(&form.Window);
+    const struct {
+        QObject *Typist;
+        const char *Property;
+        const char *Typed;
+        const char *Kept;
+    } cases[] = {
+        {form.Image, "First", "X2", "X2"},       // passes X, a highlight too
+        {form.Image, "First", "Nowhere", "X2"},  // no such highlight: refused
+        {form.Image, "First", "", ""},           // an empty name clears it
+        {form.Image, "Menu", "ModePanel", "MainMenu1"}, // no menu bar
+        {panel, "List", "ModeComboBox", "ModeCombo"},
+        {panel, "List", "", ""},
+    };
+    for (const auto &c : cases) {
+        TWarnings warnings;
+        TWarnings::Lines().clear();
+        const QString typed = c.Typed;
+        for (int length = typed.isEmpty() ? 0 : 1; length <= typed.size(); ++length) {
+            c.Typist->setProperty(c.Property, typed.left(length));
+            EXPECT_EQ(c.Typist->property(c.Property).toString(), typed.left(length)) << c.Typed;
+        }
+        EXPECT_TRUE(TWarnings::Lines().isEmpty()) << c.Typed << ": " << TWarnings::Lines().join('\n').toStdString();
+        QStringList refused;
+        QMetaObject::invokeMethod(c.Typist, "FinishReferenceEdits", Q_RETURN_ARG(QStringList, refused));
+        EXPECT_EQ(refused, QString(c.Kept) == typed ? QStringList() : QStringList{c.Property}) << c.Typed;
+        EXPECT_EQ(c.Typist->property(c.Property).toString(), QString(c.Kept)) << c.Typed;
+    }
+    EXPECT_EQ(form.Image->First, nullptr);
+    EXPECT_EQ(form.Image->Menu, form.Window.menuBar());
 }
 
 TEST(DesignMode, DesignedSupporterBuildsNothing)

@@ -4,6 +4,7 @@
 #include "tradiopanel.h"
 #include "tthreejumper.h"
 #include "ttwojumper.h"
+#include "twarnings.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,26 +17,6 @@
 // edits them: value names for enumerations, QColor for colours, paths for
 // the picture and object names for references resolved after loading.
 namespace {
-
-// Collects the warnings a block of code writes to standard error.
-class TWarnings {
-public:
-    TWarnings() { FPrevious = qInstallMessageHandler(&TWarnings::Collect); }
-    ~TWarnings() { qInstallMessageHandler(FPrevious); }
-    static QStringList &Lines()
-    {
-        static QStringList lines;
-        return lines;
-    }
-
-private:
-    static void Collect(QtMsgType type, const QMessageLogContext &, const QString &text)
-    {
-        if (type == QtWarningMsg)
-            Lines().append(text);
-    }
-    QtMessageHandler FPrevious;
-};
 
 TEST(FormProperties, EnumerationsAreEditableByTheirValueNames)
 {
