@@ -89,10 +89,12 @@ e2e_poll 10 one_window || e2e_fail "the error box did not close"
 e2e_stays 1 one_window || e2e_fail "the refusal was shown more than once"
 
 # Saved, the form keeps the circle's own panel.
-before=$(stat -c %Y.%s "$form")
+form_stamp() { stat -c '%y %s' "$form"; }
+form_saved() { [ "$(form_stamp)" != "$before" ]; }
+before=$(form_stamp)
 e2e_activate_window "$window"
 xdotool key --clearmodifiers ctrl+s
-e2e_poll 10 test "$(stat -c %Y.%s "$form")" != "$before" || e2e_fail "the form was not saved"
+e2e_poll 10 form_saved || e2e_fail "the form was not saved"
 # Qt Designer saves every property as the form had it (the menu bar's
 # height aside, which it measures anew), in its own order.
 python3 - "$form" "$out/form-before.ui" <<'PY' || e2e_fail "the saved form differs from the form opened"
