@@ -64,7 +64,6 @@ QRect TPopupForm::OuterRect() const
 
 void TPopupForm::MoveOuterTo(QPoint pos)
 {
-    FPlaceHold.Asked(pos);
     TFormGeometry::SetOuterPos(this, pos);
     // Qt skips a move to where it believes the window stands; until the
     // window manager had framed the window that belief may be off by the
@@ -178,12 +177,6 @@ bool TPopupForm::event(QEvent *event)
         FFrameWatch.stop();
         break;
     case QEvent::Move:
-        if (event->spontaneous()) {
-            MovedByWindowManager();
-            break;
-        }
-        FollowLateFrame();
-        break;
     case QEvent::Resize:
         FollowLateFrame();
         break;
@@ -241,24 +234,14 @@ void TPopupForm::FrameExposed()
 }
 
 // Some window managers tell the frame only after the window was first
-// exposed, and move or resize the window as they put it on; the popup is
-// sized and placed again whenever the frame turns out other than it was
-// sized for.
-bool TPopupForm::FollowLateFrame()
+// exposed, and move or resize the window as they put it on, or tell it
+// without either; the popup is sized and placed again whenever the frame
+// turns out other than it was sized for.
+void TPopupForm::FollowLateFrame()
 {
-    if (!FFrameSettled || !isVisible() || TFormGeometry::FrameMargins(this) == FSizedWithFrame
-        || !OnFrameKnown)
-        return false;
-    OnFrameKnown();
-    return true;
-}
-
-void TPopupForm::MovedByWindowManager()
-{
-    if (FollowLateFrame() || !isVisible() || !windowHandle())
-        return;
-    if (const std::optional<QPoint> again = FPlaceHold.Moved(OuterRect().topLeft()))
-        windowHandle()->setFramePosition(*again);
+    if (FFrameSettled && isVisible() && TFormGeometry::FrameMargins(this) != FSizedWithFrame
+        && OnFrameKnown)
+        OnFrameKnown();
 }
 
 void TPopupForm::hideEvent(QHideEvent *event)

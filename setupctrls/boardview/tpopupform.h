@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tplacehold.h"
+#include "tframeextentswatch.h"
 
 #include <QMargins>
 #include <QStringList>
@@ -81,8 +81,7 @@ private:
     void WatchPointerOnFrame();
     void CloseWhenPointerOffFrame();
     void FrameExposed();
-    bool FollowLateFrame();
-    void MovedByWindowManager();
+    void FollowLateFrame();
     void CloseAfterDisappearing();
     void LayOutMemo();
     QPushButton *MakeButton(const QString &name, const QString &text, const QRect &bounds);
@@ -97,7 +96,7 @@ private:
     bool FRequestIsOuter = false;
     bool FFrameSettled = false;
     QMargins FSizedWithFrame; // the frame that the size rule last went by
-    TPlaceHold FPlaceHold;
+    TFrameExtentsWatch FFrameExtents{this, [this] { FollowLateFrame(); }};
     // X11 sends a single leave at the frame's inner edge when the pointer
     // goes out through the title bar or border; this follows it from there.
     QTimer FFrameWatch;
