@@ -3,7 +3,8 @@
 # editor, one key at a time, as Qt Designer writes the property at every
 # keystroke. While the name is typed nothing is looked up or asked; when the
 # edit is finished the name, another circle's panel, is refused once with
-# its error box, and the form keeps and saves the circle's own panel; the
+# its error box, and the form keeps and saves the circle's own panel; a
+# picture panel's First that names no circle goes back silently; the
 # form Qt Designer saves holds every property the form had. The photograph,
 # named relative to the form's folder, loads: the log holds no warning.
 # e2e-unsanitized-host: Debian's Qt Designer loads the plugin
@@ -57,6 +58,8 @@ two_windows() { [ "$(designer_windows)" -eq 2 ]; }
 # In the default layout: the object inspector's filter, its row of the one
 # object that passes it, the property editor's filter and its first value.
 inspector_filter="1221 106" inspector_row="1210 201" editor_filter="1290 400" editor_value="1340 486"
+# The picture panel's row, one level up, when the filter passes it.
+image_row="1213 183"
 
 sleep 3 # the form opens inside the main window, after it shows
 xdotool mousemove $inspector_filter click 1
@@ -88,6 +91,28 @@ xdotool key Return
 e2e_poll 10 one_window || e2e_fail "the error box did not close"
 e2e_stays 1 one_window || e2e_fail "the refusal was shown more than once"
 
+# The picture panel's First, typed as a name no circle has: nothing is looked
+# up while it is typed, and the finished edit goes back to ModeHighlight.
+xdotool mousemove $inspector_filter click --repeat 2 --delay 80 1
+xdotool key ctrl+a
+xdotool type --delay 20 BoardImage1
+sleep 0.5
+xdotool mousemove $image_row click 1
+sleep 0.5
+xdotool mousemove $editor_filter click --repeat 2 --delay 80 1
+xdotool key ctrl+a
+xdotool type --delay 20 First
+sleep 0.5
+xdotool mousemove $editor_value click --repeat 2 --delay 80 1
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 20 Nowhere
+e2e_screenshot "$out/first-typed.png"
+! grep -q "First names" "$E2E_LOG" || e2e_fail "prefixes of First were looked up: $(grep -m1 'First names' "$E2E_LOG")"
+xdotool key Return
+e2e_stays 1 one_window || e2e_fail "a box came up for the refused First"
+e2e_screenshot "$out/first-refused.png"
+
 # Saved, the form keeps the circle's own panel.
 form_stamp() { stat -c '%y %s' "$form"; }
 form_saved() { [ "$(form_stamp)" != "$before" ]; }
@@ -111,6 +136,8 @@ def properties(path):
 saved, before = properties(sys.argv[1]), properties(sys.argv[2])
 if saved.get(('VIOHighlight', 'RadioPanel')) != 'VIOPanel':
     sys.exit(f"VIOHighlight names {saved.get(('VIOHighlight', 'RadioPanel'))}")
+if saved.get(('BoardImage1', 'First')) != 'ModeHighlight':
+    sys.exit(f"BoardImage1's First is {saved.get(('BoardImage1', 'First'))}")
 differences = [f'{key}: {saved.get(key)!r} was {before.get(key)!r}' for key in sorted(set(saved) | set(before))
                if saved.get(key) != before.get(key) and key != ('MainMenu1', 'geometry')]
 if differences:
