@@ -356,7 +356,16 @@ e2e_pixel_near() {
 
 # Prints the id of every visible window, one per line, sorted as text.
 e2e_visible_windows() {
-  xdotool search --onlyvisible --name '' 2>/dev/null | LC_ALL=C sort -u
+  # A window that vanishes while xdotool looks at it fails the whole search;
+  # the next search no longer meets it.
+  local windows
+  for _ in 1 2 3 4 5; do
+    if windows=$(xdotool search --onlyvisible --name '' 2>/dev/null); then
+      LC_ALL=C sort -u <<<"$windows"
+      return 0
+    fi
+  done
+  return 1
 }
 
 # Prints "id title" for every visible window that has a title, the id in
