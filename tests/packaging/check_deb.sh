@@ -50,9 +50,9 @@ runner_files=(
   bin/setupctrls-run
   share/man/man1/setupctrls-run.1.gz
 )
-for header in "$source"/setupctrls/*/*.h; do
+while IFS= read -r header; do
   development_files+=("include/SetupCtrls/$(basename "$header")")
-done
+done < <(find "$source/setupctrls" -name '*.h')
 
 # The files and links under a directory, relative to it, one per line, sorted.
 files_under() {
