@@ -398,11 +398,16 @@ void TBoardHighlight::MovePanelIntoPopup(int memoHeight)
     connect(FPopup, &TPopupForm::activated, panel, &TRadioPanel::activated);
     connect(FPopup, &TPopupForm::deactivated, panel, &TRadioPanel::deactivated);
     panel->move(0, 0);
-    FPopup->RequestClientSize(QSize(panel->width(), panel->height() + memoHeight + RoomUnderPanel));
+    FPopup->RequestClientSize(PopupClientSize(panel, memoHeight));
     panel->setParent(FPopup);
     panel->show();
     TAnchors::Set(panel, panel->FinalAnchors());
     panel->FInPopup = true;
+}
+
+QSize TBoardHighlight::PopupClientSize(const TRadioPanel *panel, int memoHeight)
+{
+    return QSize(panel->width(), panel->height() + memoHeight + RoomUnderPanel);
 }
 
 // With a panel: the panel's designed place on the main window, moved as far
@@ -502,8 +507,11 @@ const TBoardHighlight *TBoardHighlight::PanelOwner(const TRadioPanel *panel) con
 
 void TBoardHighlight::ReportPanelTaken(const TRadioPanel *panel, const TBoardHighlight *owner) const
 {
-    TMessageBox::Show(panel->objectName() + QStringLiteral(" has already been assigned to ")
-                          + owner->objectName() + QStringLiteral("."),
+    TMessageBox::Show(QStringLiteral("%1 has already been assigned to %2 (title \"%3\", %4). Circles share a panel "
+                                     "only when they have one title and type; %5 has the title \"%6\", %7.")
+                          .arg(panel->objectName(), owner->objectName(), owner->FTitle,
+                               THighlightTypes::KindName(owner->FHighlightType), objectName(), FTitle,
+                               THighlightTypes::KindName(FHighlightType)),
                       QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONERROR);
 }
 
@@ -567,9 +575,46 @@ bool TBoardHighlight::FinishRadioPanelEdit()
 
 QStringList TBoardHighlight::FinishReferenceEdits()
 {
-    if (FinishRadioPanelEdit())
-        return {};
-    return {QStringLiteral("RadioPanel")};
+    QStringList refused;
+    if (!FinishRadioPanelEdit())
+        refused.append(QStringLiteral("RadioPanel"));
+    if (!FinishSharingEdit())
+        refused << QStringLiteral("Title") << QStringLiteral("HighlightType");
+    return refused;
+}
+
+void TBoardHighlight::setTitle(const QString &value)
+{
+    if (FLoaded && !FSharingBefore && TDesignMode::IsDesigning(this))
+        FSharingBefore.emplace(FTitle, FHighlightType);
+    SetTitle(value);
+}
+
+void TBoardHighlight::setHighlightType(THighlightType value)
+{
+    if (FLoaded && !FSharingBefore && TDesignMode::IsDesigning(this))
+        FSharingBefore.emplace(FTitle, FHighlightType);
+    SetHighlightType(value);
+}
+
+bool TBoardHighlight::FinishSharingEdit()
+{
+    if (!FSharingBefore)
+        return true;
+    const auto [title, type] = *FSharingBefore;
+    FSharingBefore.reset();
+    const TBoardHighlight *sharer = FRadioPanel ? PanelOwner(FRadioPanel) : nullptr;
+    if (!sharer)
+        return true;
+    TMessageBox::Show(QStringLiteral("%1 shares %2 with %3 (title \"%4\", %5). Circles share a panel only when they "
+                                     "have one title and type: %1 keeps its title \"%6\" and its type.")
+                          .arg(objectName(), FRadioPanel->objectName(), sharer->objectName(), sharer->FTitle,
+                               THighlightTypes::KindName(sharer->FHighlightType), title),
+                      QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONERROR);
+    SetTitle(title);
+    SetHighlightType(type);
+    update();
+    return false;
 }
 
 // A highlight that the form names no panel keeps what code gave it.

@@ -72,13 +72,18 @@ public:
     // and RadioPanel reads as before the edit.
     Q_INVOKABLE bool FinishRadioPanelEdit();
     // The same for the form designer's finished edits of every component:
-    // gives the properties whose typed name was refused.
+    // gives the properties whose typed name was refused. A Title or
+    // HighlightType edited so that the circle would share its panel with a
+    // circle of another title or type goes back, with a box that says why.
     Q_INVOKABLE QStringList FinishReferenceEdits();
+    // The client size of the popup that shows `panel` above a description
+    // of `memoHeight` pixels.
+    static QSize PopupClientSize(const TRadioPanel *panel, int memoHeight);
 
     bool IsCreatingPopup() const { return CreatePopup; }
     void setCreatePopup(bool value) { CreatePopup = value; }
-    void setHighlightType(THighlightType value) { SetHighlightType(value); }
-    void setTitle(const QString &value) { SetTitle(value); }
+    void setHighlightType(THighlightType value);
+    void setTitle(const QString &value);
     QMenuBar *BoardMenu() const { return FBoardMenu; }
     void AddToMenu();
     void SetMenuCheck(bool value);
@@ -124,6 +129,7 @@ private:
     const TBoardHighlight *PanelOwner(const TRadioPanel *panel) const;
     void ReportPanelTaken(const TRadioPanel *panel, const TBoardHighlight *owner) const;
     void OfferTwinsPanel(TRadioPanel *panel);
+    bool FinishSharingEdit();
 
     bool OnPicturePanel() const;
     bool IsTwinOf(const TBoardHighlight *other) const;
@@ -164,6 +170,8 @@ private:
     QString FRadioPanelName;
     bool FRadioPanelEdited = false; // a designer's edit of the name is under way
     QString FRadioPanelNameBefore;
+    // Title and type before a designer's edit of either, while one is under way.
+    std::optional<std::pair<QString, THighlightType>> FSharingBefore;
     bool FLoaded = false;
     bool FPopupActive = false;
     bool FLeftPressed = false;

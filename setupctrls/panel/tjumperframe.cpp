@@ -1,6 +1,9 @@
 #include "tjumperframe.h"
+#include "tdesignmode.h"
 #include "tfocuscues.h"
 #include "tjumperaccessible.h"
+#include "tmessagebox.h"
+#include "tpanelcheck.h"
 #include "tradiopanel.h"
 
 #include <QAccessible>
@@ -396,4 +399,33 @@ void TJumperFrame::focusOutEvent(QFocusEvent *event)
 {
     update();
     QWidget::focusOutEvent(event);
+}
+
+bool TJumperFrame::TypedInDesigner() const
+{
+    return FLoaded && TDesignMode::IsDesigning(this);
+}
+
+void TJumperFrame::BeginEntryEdit()
+{
+    if (EntryEditsUnderWay().isEmpty())
+        FErrorsBefore = TPanelCheck::JumperErrors(this);
+}
+
+QStringList TJumperFrame::FinishReferenceEdits()
+{
+    const QStringList edited = EntryEditsUnderWay();
+    if (edited.isEmpty())
+        return {};
+    QStringList caused;
+    for (const QString &error : TPanelCheck::JumperErrors(this))
+        if (!FErrorsBefore.contains(error))
+            caused.append(error);
+    EndEntryEdits(caused.isEmpty());
+    if (caused.isEmpty())
+        return {};
+    TMessageBox::Show(caused.join(QLatin1Char('\n')) + QStringLiteral("\n\n%1 keeps %2 as it was.")
+                                                        .arg(objectName(), edited.join(QStringLiteral(" and "))),
+                      QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONERROR);
+    return edited;
 }

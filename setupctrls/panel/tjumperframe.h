@@ -72,6 +72,16 @@ public:
     // technology; a disabled jumper ignores it as it ignores the mouse.
     void Activate();
 
+    // Marks the form as built: from now on a form designer's edits are
+    // edits of a maker, not the form being read.
+    Q_INVOKABLE void Loaded() { FLoaded = true; }
+    // While designed, a typed ClosedFor, LeftFor or RightFor is kept until
+    // the form designer's edit is finished. Then a value that breaks how
+    // the jumper follows its panel's list (malformed, an entry the list
+    // lacks, an entry on both pairs) goes back to what it was, with an
+    // error box that says why. Gives the properties that went back.
+    Q_INVOKABLE QStringList FinishReferenceEdits();
+
     // The two off-screen images, for callers that check they are reused.
     const QImage &Drawing() const { return FDrawing; }
     const QImage &Turned() const { return FTurned; }
@@ -96,6 +106,16 @@ protected:
     virtual void DrawPicture(QPainter &canvas, int width, int height) = 0;
     // Derived jumpers call it whenever StateText changes.
     void UpdateAccessibleName();
+    // Whether a written entry property is a maker's keystroke in a form
+    // designer, to be kept until the edit is finished.
+    bool TypedInDesigner() const;
+    // Called before a typed entry property is kept: the errors the jumper
+    // has before an edit are not the edit's fault.
+    void BeginEntryEdit();
+    // The entry properties whose edit is under way, and their end: the typed
+    // text is kept or the text before comes back.
+    virtual QStringList EntryEditsUnderWay() const = 0;
+    virtual void EndEntryEdits(bool keep) = 0;
 
     // Shapes by their box (left, top, right, bottom), right and bottom edges
     // excluded, drawn with the canvas's pen and brush: a one-pixel outline in
@@ -172,6 +192,8 @@ private:
     TColor FPinColor = 0x00FFFF;
     TBorderStyle FBorderStyle = bsSingle;
     bool FLeftPressed = false;
+    bool FLoaded = false;
+    QStringList FErrorsBefore; // before the entry edit under way
 };
 
 using TOrientationType = TJumperFrame::TOrientationType;
