@@ -2,6 +2,7 @@
 
 #include "tdesignmode.h"
 #include "tformloading.h"
+#include "tjumperframe.h"
 #include "treferenceedits.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
+#include <QtDesigner/QDesignerPropertyEditorInterface>
 
 namespace {
 
@@ -105,6 +107,22 @@ QString TComponentPlugin::domXml() const
         .arg(QString::fromLatin1(FDescription.PropertySpecifications));
 }
 
+namespace {
+
+// A jumper turned between the horizontal and the vertical pair takes its
+// size exchanged by itself: the property editor is told, so that it shows
+// the size the form saves.
+void ShowSwappedSize(TJumperFrame *jumper)
+{
+    QDesignerPropertyEditorInterface *editor = Core ? Core->propertyEditor() : nullptr;
+    if (editor && editor->object() == jumper)
+        editor->setPropertyValue(QStringLiteral("geometry"), jumper->geometry(), true);
+    if (QDesignerFormWindowInterface *form = QDesignerFormWindowInterface::findFormWindow(jumper))
+        form->setDirty(true);
+}
+
+} // namespace
+
 QWidget *TComponentPlugin::createWidget(QWidget *parent)
 {
     QWidget *widget = FDescription.Create(parent);
@@ -114,6 +132,8 @@ QWidget *TComponentPlugin::createWidget(QWidget *parent)
         // references by name are resolved when its event loop next runs,
         // after the whole form has been built.
         TFormLoading::FinishLater(widget);
+        if (auto *jumper = qobject_cast<TJumperFrame *>(widget))
+            QObject::connect(jumper, &TJumperFrame::sizeSwapped, jumper, [jumper] { ShowSwappedSize(jumper); });
     }
     return widget;
 }

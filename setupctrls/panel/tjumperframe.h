@@ -3,6 +3,8 @@
 #include "tcolor.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
@@ -32,6 +34,8 @@ class TJumperFrame : public QWidget {
     Q_PROPERTY(QColor BaseColor READ BaseQColor WRITE setBaseColor)
     Q_PROPERTY(QColor JumperColor READ JumperQColor WRITE setJumperColor)
     Q_PROPERTY(QColor PinColor READ PinQColor WRITE setPinColor)
+    Q_PROPERTY(bool PinOneMark READ PinOneMark WRITE setPinOneMark)
+    Q_PROPERTY(bool ShowCaption READ ShowCaption WRITE setShowCaption)
 public:
     // The way a jumper header lies on screen. Jumpers always draw upright
     // (pins side by side, pin 1 on the left) and turn the finished picture.
@@ -63,6 +67,15 @@ public:
     QColor PinQColor() const { return TColors::ToQColor(FPinColor); }
     void setPinColor(const QColor &value) { SetPinColor(TColors::FromQColor(value)); }
 
+    // A small white square beside pin 1, which turns with the drawing, so
+    // that a technician fits a header whose pin 1 is marked on the board the
+    // right way round. Off by default: the drawings stay as they were.
+    bool PinOneMark() const { return FPinOneMark; }
+    void setPinOneMark(bool value) { Change(FPinOneMark, value); }
+    // The caption written beside the jumper, right of it, on its parent.
+    bool ShowCaption() const { return FShowCaption; }
+    void setShowCaption(bool value);
+
     // The name the user knows the jumper by, e.g. "RS-232 jumper A".
     QString Caption() const;
     void SetCaption(const QString &value);
@@ -87,6 +100,9 @@ public:
     const QImage &Turned() const { return FTurned; }
 
 signals:
+    // The control took its width and height exchanged, after a change of
+    // Orientation between the horizontal and the vertical pair.
+    void sizeSwapped();
     // A click by the mouse, the keyboard or assistive technology, after the
     // jumper has taken its new state; a change made by code is no click.
     void clicked();
@@ -139,6 +155,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -178,6 +196,8 @@ private:
     void CopyToSurface();
     void CopyToDevicePixels(qreal ratio);
     void DrawFocusIndication();
+    void DrawPinOneMark(QPainter &canvas, int width, int height) const;
+    void PlaceCaption();
     void ShowFocusRing();
 
     QString FCaption;
@@ -193,6 +213,9 @@ private:
     TBorderStyle FBorderStyle = bsSingle;
     bool FLeftPressed = false;
     bool FLoaded = false;
+    bool FPinOneMark = false;
+    bool FShowCaption = false;
+    QPointer<QLabel> FCaptionLabel;
     QStringList FErrorsBefore; // before the entry edit under way
 };
 
