@@ -84,7 +84,7 @@ TFittingSheet TFittingSheet::Read(const TMainForm &form)
     for (TBoardHighlight *highlight : settings)
         sheet.Blocks.append(ReadBlock(int(sheet.Blocks.size()) + 1, *highlight));
     // The support window's memo ends its lines with CR LF.
-    sheet.SupportText = TTechForm::SupportText(form.SetSup->CompanyName, form.SetSup->CallHow)
+    sheet.SupportText = TTechForm::SupportText(form.SetSup->SupportText, form.SetSup->CompanyName, form.SetSup->CallHow)
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     sheet.Version = QStringLiteral(KORVA9_VERSION);
     return sheet;

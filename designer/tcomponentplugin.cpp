@@ -82,8 +82,9 @@ QString TComponentPlugin::DefaultObjectName() const
     return name().mid(1);
 }
 
-// The widget box item: the default size, and the string properties that a
-// form stores untranslated, so that uic applies them in file order.
+// The widget box item: the default size and the properties a newly placed
+// component starts with, and the string properties that a form stores
+// untranslated, so that uic applies them in file order.
 QString TComponentPlugin::domXml() const
 {
     return QStringLiteral(
@@ -92,6 +93,7 @@ QString TComponentPlugin::domXml() const
                "  <property name=\"geometry\">\n"
                "   <rect><x>0</x><y>0</y><width>%3</width><height>%4</height></rect>\n"
                "  </property>\n"
+               "%6"
                " </widget>\n"
                " <customwidgets>\n"
                "  <customwidget>\n"
@@ -104,7 +106,8 @@ QString TComponentPlugin::domXml() const
         .arg(name(), DefaultObjectName())
         .arg(FDescription.DefaultSize.width())
         .arg(FDescription.DefaultSize.height())
-        .arg(QString::fromLatin1(FDescription.PropertySpecifications));
+        .arg(QString::fromLatin1(FDescription.PropertySpecifications),
+             QString::fromLatin1(FDescription.PlacedProperties));
 }
 
 namespace {

@@ -160,7 +160,7 @@ TEST_F(FormCheck, EachFaultIsOneLineWithItsFileAndLine)
         const QString where = QStringLiteral("%1:%2: %3: ").arg(path).arg(row.Line).arg(row.Severity);
         ASSERT_EQ(lines.size(), 1) << row.Fault << ":\n" << lines.join('\n').toStdString();
         EXPECT_TRUE(lines.constFirst().startsWith(where)) << row.Fault << ": " << lines.constFirst().toStdString();
-        EXPECT_TRUE(lines.constFirst().contains(QLatin1String(row.Says)))
+        EXPECT_TRUE(lines.constFirst().contains(QString::fromUtf8(row.Says)))
             << row.Fault << ": " << lines.constFirst().toStdString();
         EXPECT_EQ(code, QLatin1String(row.Severity) == QLatin1String("error") ? 1 : 0) << row.Fault;
     }
