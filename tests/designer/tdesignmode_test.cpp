@@ -282,7 +282,9 @@ TEST_F(DesignedRadioPanel, APanelOfAnotherHighlightIsRefusedWithAnErrorBox)
     Stranger->SetRadioPanel(Panel);
     EXPECT_EQ(Stranger->RadioPanel(), nullptr);
     ASSERT_EQ(answerer.Requests().size(), 1);
-    EXPECT_EQ(answerer.Requests()[0].Text, "ModePanel has already been assigned to ModeHighlight.");
+    EXPECT_EQ(answerer.Requests()[0].Text,
+              "ModePanel has already been assigned to ModeHighlight (title \"Protocol/Mode\", Setting). Circles share a "
+              "panel only when they have one title and type; VIOHighlight has the title \"I/O Voltage\", Setting.");
     EXPECT_EQ(answerer.Requests()[0].Flags & 0xF, unsigned(MB_OK));
 }
 
