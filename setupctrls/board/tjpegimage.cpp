@@ -1,9 +1,14 @@
 #include "tjpegimage.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QPainter>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <map>
 #include <stdexcept>
 
 #include <jpeglib.h>
@@ -26,7 +31,24 @@ void ExitWithMessage(j_common_ptr info)
     std::longjmp(manager->Escape, 1);
 }
 
+// The scalings libjpeg-turbo does in the inverse DCT, coarsest first.
+constexpr int ScaleEighths[] = {1, 2, 4, 8};
+
+// libjpeg rounds a scaled size up.
+int Scaled(int full, int eighths)
+{
+    return (full * eighths + 7) / 8;
+}
+
 } // namespace
+
+// The decodings made so far, by scale. Drawing keeps only the one it draws,
+// so that zooming back out gives the memory of the finer one back; Image()
+// for print adds the full one for as long as nothing is drawn.
+struct TJpegImage::TDecoded {
+    std::map<int, QImage> ByEighths;
+    int LastDrawn = 0;
+};
 
 TJpegImage TJpegImage::LoadFromFile(const QString &path)
 {
@@ -45,6 +67,38 @@ TJpegImage TJpegImage::Decode(const QByteArray &data)
 
     // Declared before setjmp: the jump back must skip no constructed object.
     TJpegImage result;
+    if (setjmp(errors.Escape)) {
+        jpeg_destroy_decompress(&info);
+        throw std::runtime_error(std::string("Not a readable JPEG image: ") + errors.Message);
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    result.FSize = QSize(int(info.image_width), int(info.image_height));
+    result.FProgressive = info.progressive_mode;
+    result.FLumaSampling = QSize(info.comp_info[0].h_samp_factor, info.comp_info[0].v_samp_factor);
+    if (info.num_components >= 3)
+        result.FChromaSampling = QSize(info.comp_info[1].h_samp_factor, info.comp_info[1].v_samp_factor);
+    // Starting a decompression checks the frame and every table, and for a
+    // progressive file reads all its scans; what is wrong in a baseline
+    // file's data later on, libjpeg only warns about.
+    info.scale_num = 1;
+    info.scale_denom = 8;
+    jpeg_start_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    result.FData = data;
+    result.FDecoded = std::make_shared<TDecoded>();
+    return result;
+}
+
+QImage TJpegImage::DecodeScaled(const QByteArray &data, int eighths)
+{
+    jpeg_decompress_struct info{};
+    TErrorManager errors{};
+    info.err = jpeg_std_error(&errors.Base);
+    errors.Base.error_exit = ExitWithMessage;
+
     QImage image;
     if (setjmp(errors.Escape)) {
         jpeg_destroy_decompress(&info);
@@ -55,12 +109,9 @@ TJpegImage TJpegImage::Decode(const QByteArray &data)
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32
-    result.FProgressive = info.progressive_mode;
-    result.FLumaSampling = QSize(info.comp_info[0].h_samp_factor, info.comp_info[0].v_samp_factor);
-    if (info.num_components >= 3)
-        result.FChromaSampling = QSize(info.comp_info[1].h_samp_factor, info.comp_info[1].v_samp_factor);
+    info.scale_num = unsigned(eighths);
+    info.scale_denom = 8;
     jpeg_start_decompress(&info);
-
     image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     if (image.isNull()) {
         jpeg_destroy_decompress(&info);
@@ -72,11 +123,48 @@ TJpegImage TJpegImage::Decode(const QByteArray &data)
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    result.FImage = std::move(image);
-    return result;
+    return image;
 }
 
+int TJpegImage::EighthsCovering(QSize size) const
+{
+    for (int eighths : ScaleEighths)
+        if (Scaled(FSize.width(), eighths) >= size.width() && Scaled(FSize.height(), eighths) >= size.height())
+            return eighths;
+    return 8;
+}
+
+const QImage &TJpegImage::ImageCovering(QSize size) const
+{
+    static const QImage none;
+    if (!FDecoded)
+        return none;
+    const int eighths = EighthsCovering(size);
+    auto found = FDecoded->ByEighths.find(eighths);
+    if (found == FDecoded->ByEighths.end())
+        found = FDecoded->ByEighths.emplace(eighths, DecodeScaled(FData, eighths)).first;
+    return found->second;
+}
+
+// A decoding left behind by a larger or smaller view goes once a different
+// one is drawn.
 void TJpegImage::Draw(QPainter &painter, const QRect &target) const
 {
-    painter.drawImage(target, FImage);
+    if (!FDecoded)
+        return;
+    const qreal scale = painter.device()->devicePixelRatioF()
+        * std::max(std::abs(painter.worldTransform().m11()), std::abs(painter.worldTransform().m22()));
+    const QSize shown(qCeil(target.width() * scale), qCeil(target.height() * scale));
+    const int eighths = EighthsCovering(shown);
+    try {
+        const QImage &image = ImageCovering(shown);
+        if (FDecoded->LastDrawn != eighths) {
+            FDecoded->LastDrawn = eighths;
+            std::erase_if(FDecoded->ByEighths, [eighths](const auto &entry) { return entry.first != eighths; });
+        }
+        painter.drawImage(target, image);
+    } catch (const std::exception &error) {
+        // A paint has nobody to report to but the log.
+        qWarning().noquote() << QString::fromUtf8(error.what());
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "tanchors.h"
 #include "tboardimage.h"
+#include "tboardzoom.h"
 #include "tcomponentnames.h"
 #include "tcomponentreferences.h"
 #include "tdesignmode.h"
@@ -108,6 +109,8 @@ void TBoardHighlight::Paint()
     else if (!FPrepared) {
         Prepare();
         FPrepared = true;
+    } else if (geometry() != FLooksPlace) {
+        BuildBitmaps(); // zoomed or panned: other pixels lie under it
     }
     const QImage &look = CurrentLook();
     if (look.isNull())
@@ -130,6 +133,7 @@ void TBoardHighlight::Prepare()
 
 void TBoardHighlight::BuildBitmaps()
 {
+    FLooksPlace = geometry();
     FLooks.BuildBitmaps(THighlightBackdrop::Render(this), FTintColor, FNormalBlend,
                         FBrightBlend, FHoverBlend);
 }
@@ -337,6 +341,8 @@ void TBoardHighlight::ShowPopup()
         const bool reopening = !FPopup->isVisible();
         if (reopening)
             FPinned = false;
+        if (reopening && TBoardZoom::ShiftOf(this) != FPlacedShift)
+            PlacePopup();
         FPopup->ShowAndActivate();
         // Every opening starts where the first did, so that a screen
         // reader says again which popup this is and what it sets.
@@ -419,18 +425,23 @@ QPoint TBoardHighlight::PopupPlace(QPoint panelPlace) const
         const auto *image = static_cast<const TBoardImage *>(parent);
         offset = QPoint(image->DesignLeft(), image->DesignTop()) - panelPlace;
     }
+    const QRect laidOut = TBoardZoom::LaidOutGeometry(parent);
     if (!FRadioPanel)
-        offset = QPoint(0, -(parent->height() + PanelLessGapBelowPicture));
-    return parent->pos() - offset;
+        offset = QPoint(0, -(laidOut.height() + PanelLessGapBelowPicture));
+    return laidOut.topLeft() - offset;
 }
 
 // On the monitor of the main window, in its work area, beside this circle,
-// as near the laid-out place as that allows.
+// as near the laid-out place as that allows. On a zoomed picture the place
+// moves as far as the circle has, and the circle is the part of it in view.
 void TBoardHighlight::PlacePopup()
 {
+    FPlacedShift = TBoardZoom::ShiftOf(this);
     const QRect monitor = TScreen::AreaOf(this);
-    const QRect wanted(monitor.topLeft() + FPopupPlace, TFormGeometry::OuterSize(FPopup));
-    const QRect circle(mapToGlobal(QPoint(0, 0)), size());
+    const QRect wanted(monitor.topLeft() + FPopupPlace + FPlacedShift, TFormGeometry::OuterSize(FPopup));
+    QRect circle(mapToGlobal(QPoint(0, 0)), size());
+    if (const QWidget *parent = parentWidget(); TBoardZoom::IsZoomed(parent))
+        circle &= QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
     const QRect workArea = TPopupPlacement::WholePixelArea(TScreen::WorkAreaOf(this),
                                                            devicePixelRatioF());
     FPopup->MoveOuterTo(TPopupPlacement::Place(wanted, circle, workArea));

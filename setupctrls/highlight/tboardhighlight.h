@@ -143,6 +143,7 @@ private:
 
     // Looks and type.
     THighlightLooks FLooks;
+    QRect FLooksPlace; // where the circle stood when its looks were built
     float FNormalBlend = 0;
     float FBrightBlend = 0;
     float FHoverBlend = 0;
@@ -152,6 +153,7 @@ private:
     bool FHovered = false;
     QPointer<TPopupForm> FPopup;
     QPoint FPopupPlace; // where the popup was laid out, before it is kept on screen
+    QPoint FPlacedShift; // how far a zoom had moved the circle when the popup was placed
     // Titles and menu.
     QString FTitle;
     QString FDisplayTitle;
