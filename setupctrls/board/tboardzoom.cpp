@@ -49,6 +49,12 @@ bool TBoardZoom::IsZoomed(const QWidget *panel)
     return zoom && zoom->Zoomed();
 }
 
+int TBoardZoom::Layouts(const QWidget *panel)
+{
+    const TBoardZoom *zoom = Of(panel);
+    return zoom ? zoom->FLayouts : 0;
+}
+
 QRect TBoardZoom::LaidOutGeometry(const QWidget *panel)
 {
     const TBoardZoom *zoom = Of(panel);
@@ -242,6 +248,7 @@ void TBoardZoom::RestoreLayout()
     FPan = QPoint();
     FPicture = QRect();
     FLaidOut.Children.clear();
+    ++FLayouts;
     FPanel->update();
 }
 
@@ -284,6 +291,7 @@ void TBoardZoom::Layout()
     for (auto it = FLaidOut.Children.cbegin(); it != FLaidOut.Children.cend(); ++it)
         it.key()->setGeometry(Scaled(it.value()).translated(origin));
     PlaceScrollBars(view, picture);
+    ++FLayouts;
     FPanel->update();
 }
 

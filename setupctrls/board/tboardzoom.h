@@ -33,6 +33,9 @@ public:
     // The zoom of `panel`, or none.
     static TBoardZoom *Of(const QWidget *panel);
     static bool IsZoomed(const QWidget *panel);
+    // Counts the layouts a zoom or a pan gave `panel` (none without a zoom):
+    // what was drawn from the picture before a new one is stale.
+    static int Layouts(const QWidget *panel);
     // The panel's geometry as the form laid it out, zoomed or not.
     static QRect LaidOutGeometry(const QWidget *panel);
     // How far `child` of a zoomed panel is drawn from where the form laid
@@ -101,6 +104,7 @@ private:
     QRect FPicture;
     TLaidOut FLaidOut;
     int FWheelRest = 0;
+    int FLayouts = 0;
     bool FStarted = false;
     std::optional<QPoint> FDragFrom;
     bool FDragged = false;

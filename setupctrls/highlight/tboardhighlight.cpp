@@ -109,7 +109,7 @@ void TBoardHighlight::Paint()
     else if (!FPrepared) {
         Prepare();
         FPrepared = true;
-    } else if (geometry() != FLooksPlace) {
+    } else if (TBoardZoom::Layouts(parentWidget()) != FLooksLayout) {
         BuildBitmaps(); // zoomed or panned: other pixels lie under it
     }
     const QImage &look = CurrentLook();
@@ -133,7 +133,7 @@ void TBoardHighlight::Prepare()
 
 void TBoardHighlight::BuildBitmaps()
 {
-    FLooksPlace = geometry();
+    FLooksLayout = TBoardZoom::Layouts(parentWidget());
     FLooks.BuildBitmaps(THighlightBackdrop::Render(this), FTintColor, FNormalBlend,
                         FBrightBlend, FHoverBlend);
 }

@@ -143,7 +143,7 @@ private:
 
     // Looks and type.
     THighlightLooks FLooks;
-    QRect FLooksPlace; // where the circle stood when its looks were built
+    int FLooksLayout = 0; // the picture panel's zoom layout the looks were built in
     float FNormalBlend = 0;
     float FBrightBlend = 0;
     float FHoverBlend = 0;

@@ -201,7 +201,8 @@ TEST(DesignMode, DesignedHighlightRebuildsItsLooksAtEveryPaintAndMakesNoMenuEntr
     const QRgb runYellow = PixelOf(runCircle, QPoint(32, 32));
     runCircle->SetHighlightType(htOptions);
     EXPECT_EQ(PixelOf(runCircle, QPoint(32, 32)), runYellow);
-    EXPECT_EQ(running.Window.menuBar()->actions().size(), 2); // "&Settings" before "&Help"
+    // "&View" first (the form has no File menu), "&Settings" before "&Help".
+    EXPECT_EQ(running.Window.menuBar()->actions().size(), 3);
 }
 
 TEST(DesignMode, DesignedHighlightOpensNoPopupAndLeavesItsPanelOnTheForm)
