@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QFile;
 class QPainter;
 
 // A JPEG graphic. Its header is read at once; its pixels are decoded by
@@ -47,6 +48,7 @@ private:
     static QImage DecodeScaled(const QByteArray &data, int eighths);
 
     QByteArray FData;
+    std::shared_ptr<QFile> FMapping; // holds the file FData is mapped from
     QSize FSize;
     bool FProgressive = false;
     QSize FLumaSampling;

@@ -53,7 +53,7 @@ TEST(THighlightMenu, EntriesGatherUnderTypeMenusBeforeHelp)
     board.AddHighlight("PC/104 Connector", htOptions, QRect(130, 10, 20, 20));
     board.Paint();
 
-    EXPECT_EQ(board.TopCaptions(), QStringList({"&File", "&View", "&Settings", "&Options", "&Help"}));
+    EXPECT_EQ(board.TopCaptions(), QStringList({"&File", "&Settings", "&Options", "&Help"}));
     EXPECT_EQ(board.Menu("&Settings")->objectName(), "Settings1");
     EXPECT_EQ(board.Menu("&Options")->objectName(), "Options1");
     EXPECT_EQ(board.EntryNames("&Settings"), QStringList({"ProtocolMode1", "IOVoltage1"}));
@@ -79,7 +79,7 @@ TEST_P(THighlightMenuOrder, TypeMenusKeepTheirOrder)
     }
     board.Paint();
     EXPECT_EQ(board.TopCaptions(),
-              QStringList({"&File", "&View", "&Settings", "&Calibration", "&Options", "&Help"}));
+              QStringList({"&File", "&Settings", "&Calibration", "&Options", "&Help"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,11 +95,11 @@ TEST(THighlightMenu, CalibrationMenuLandsBetweenSettingsAndOptions)
     board.AddHighlight("Jumper", htSettings, QRect(10, 10, 20, 20));
     board.AddHighlight("Socket", htOptions, QRect(40, 10, 20, 20));
     board.Paint();
-    ASSERT_EQ(board.TopCaptions(), QStringList({"&File", "&View", "&Settings", "&Options", "&Help"}));
+    ASSERT_EQ(board.TopCaptions(), QStringList({"&File", "&Settings", "&Options", "&Help"}));
     board.AddHighlight("Trim", htCalibration, QRect(70, 10, 20, 20));
     board.Paint();
     EXPECT_EQ(board.TopCaptions(),
-              QStringList({"&File", "&View", "&Settings", "&Calibration", "&Options", "&Help"}));
+              QStringList({"&File", "&Settings", "&Calibration", "&Options", "&Help"}));
     EXPECT_EQ(board.EntryNames("&Calibration"), QStringList({"Trim1"}));
 }
 
