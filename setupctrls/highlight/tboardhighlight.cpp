@@ -341,10 +341,12 @@ void TBoardHighlight::ShowPopup()
         const bool reopening = !FPopup->isVisible();
         if (reopening)
             FPinned = false;
-        FPopup->ShowAndActivate();
-        // Once shown, so that the window manager hears of the new place.
-        if (reopening && TBoardZoom::ShiftOf(this) != FPlacedShift)
+        // A zoom moved the circle since the popup was placed.
+        if (reopening && TBoardZoom::ShiftOf(this) != FPlacedShift) {
             PlacePopup();
+            FPopup->PlaceAgainWhenExposed();
+        }
+        FPopup->ShowAndActivate();
         // Every opening starts where the first did, so that a screen
         // reader says again which popup this is and what it sets.
         if (reopening)
