@@ -1,6 +1,7 @@
 #include "tboardimage.h"
 
 #include "tboardhighlight.h"
+#include "tboardzoom.h"
 #include "tcomponentreferences.h"
 #include "tdesignmode.h"
 #include "tformgeometry.h"
@@ -19,6 +20,7 @@ TBoardImage::TBoardImage(QWidget *parent)
     FPicture.OnChange = [this] { PictureUpdated(); };
     resize(105, 105);
     SetStretch(false);
+    new TBoardZoom(this);
 }
 
 void TBoardImage::SetPicture(const TPicture &value)
@@ -180,11 +182,8 @@ void TBoardImage::SetAutoSize(bool value)
     if (value == FAutoSize)
         return;
     FAutoSize = value;
-    if (FAutoSize) {
-        int w = width(), h = height();
-        if (CanAutoSize(w, h))
-            AutoSizeTo(QSize(w, h));
-    }
+    if (FAutoSize)
+        AutoSizeTo(SizeForPicture());
 }
 
 // A form writes its properties in any order: a form designer writes them in
@@ -208,6 +207,8 @@ void TBoardImage::AutoSizeTo(QSize wanted)
 
 QRect TBoardImage::DrawRect() const
 {
+    if (const TBoardZoom *zoom = TBoardZoom::Of(this); zoom && zoom->Zoomed())
+        return zoom->PictureRect();
     const int pw = FPicture.Width(), ph = FPicture.Height();
     if (FStretch)
         return QRect(0, 0, width(), height());
@@ -216,17 +217,18 @@ QRect TBoardImage::DrawRect() const
     return QRect(0, 0, pw, ph);
 }
 
-bool TBoardImage::CanAutoSize(int &newWidth, int &newHeight) const
+QSize TBoardImage::SizeForPicture() const
 {
     const int pw = FPicture.Width(), ph = FPicture.Height();
+    QSize wanted = size();
     // A panel being designed without a picture keeps the size it was given.
     if (TDesignMode::IsDesigning(this) && (pw <= 0 || ph <= 0))
-        return true;
+        return wanted;
     if (FAlign == alNone || FAlign == alLeft || FAlign == alRight)
-        newWidth = pw;
+        wanted.setWidth(pw);
     if (FAlign == alNone || FAlign == alTop || FAlign == alBottom)
-        newHeight = ph;
-    return true;
+        wanted.setHeight(ph);
+    return wanted;
 }
 
 // A circle passes its own mouse events on to the panel; those are no click
@@ -259,11 +261,9 @@ void TBoardImage::resizeEvent(QResizeEvent *event)
 // its constraints); a panel aligned to an edge gives way along that edge.
 void TBoardImage::KeepAutoSize()
 {
-    if (!FAutoSize || FPicture.Width() <= 0 || FPicture.Height() <= 0)
+    if (!FAutoSize || FPicture.Width() <= 0 || FPicture.Height() <= 0 || TBoardZoom::IsZoomed(this))
         return;
-    int w = width(), h = height();
-    CanAutoSize(w, h);
-    const QSize wanted = QSize(w, h).boundedTo(maximumSize()).expandedTo(minimumSize());
+    const QSize wanted = SizeForPicture().boundedTo(maximumSize()).expandedTo(minimumSize());
     if (wanted != size())
         AutoSizeTo(wanted);
 }
@@ -287,8 +287,6 @@ void TBoardImage::PictureUpdated()
         graphic->SetTransparent(FTransparent);
         SetOpaque(!graphic->Transparent()
                   && (FStretch || (pw >= width() && ph >= height())));
-        if (NotifyPalette() && FPainting)
-            repaint();
     } else {
         SetOpaque(false);
     }
@@ -308,13 +306,6 @@ bool TBoardImage::IsOpaque() const
     return testAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-bool TBoardImage::NotifyPalette()
-{
-    // Decoded JPEGs are true-colour images on true-colour displays: there is
-    // never a palette to realise, so there is never a palette change to send.
-    return false;
-}
-
 void TBoardImage::RecordDesignPosition()
 {
     if (FDesignRecorded)
@@ -326,7 +317,7 @@ void TBoardImage::RecordDesignPosition()
 
 bool TBoardImage::CenterOnParent()
 {
-    if (!CenterOnForm || !parentWidget() || TDesignMode::IsDesigning(this))
+    if (!CenterOnForm || !parentWidget() || TDesignMode::IsDesigning(this) || TBoardZoom::IsZoomed(this))
         return false;
     const QPoint before = pos();
     const QSize outer = TFormGeometry::ParentOuterSize(this);
@@ -409,7 +400,7 @@ void TBoardImage::StartTour()
 {
     if (!First)
         return;
-    First->MouseEnter(false);
+    First->MouseEnter();
     First->Click();
-    First->MouseLeave(false);
+    First->MouseLeave();
 }

@@ -102,7 +102,7 @@ void THighlightCheck::CheckPopupRoom(const QWidget *window, const TBoardHighligh
     const TRadioPanel *panel = PanelOf(window, highlight);
     if (!panel || panel->window() != window)
         return; // already in its popup
-    const QSize size = TBoardHighlight::PopupClientSize(panel, panel->MemoHeight);
+    const QSize size = THighlightPopup::ClientSize(panel, panel->MemoHeight);
     const QRect screen(0, 0, SmallScreenWidth, SmallScreenHeight);
     const QRect circle(highlight->mapTo(window, QPoint(0, 0)), highlight->size());
     const QRect wanted(panel->mapTo(window, QPoint(0, 0)), size);

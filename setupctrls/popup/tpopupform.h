@@ -53,6 +53,10 @@ public:
     // Status bar, buttons and memo laid out from the present client size.
     void BuildControls(int memoHeight, const QStringList &lines);
     void ShowAndActivate();
+    // Has OnFrameKnown called once more at the next exposure, as at the
+    // first: for a hidden popup that is to open at a new place, which the
+    // window manager may overrule while it maps the window again.
+    void PlaceAgainWhenExposed() { FFrameSettled = false; }
 
     QPushButton *PreviousButton() const { return FPreviousButton; }
     QPushButton *NextButton() const { return FNextButton; }

@@ -201,7 +201,8 @@ TEST(DesignMode, DesignedHighlightRebuildsItsLooksAtEveryPaintAndMakesNoMenuEntr
     const QRgb runYellow = PixelOf(runCircle, QPoint(32, 32));
     runCircle->SetHighlightType(htOptions);
     EXPECT_EQ(PixelOf(runCircle, QPoint(32, 32)), runYellow);
-    EXPECT_EQ(running.Window.menuBar()->actions().size(), 2); // "&Settings" before "&Help"
+    // "&View" first (the form has no File menu), "&Settings" before "&Help".
+    EXPECT_EQ(running.Window.menuBar()->actions().size(), 3);
 }
 
 TEST(DesignMode, DesignedHighlightOpensNoPopupAndLeavesItsPanelOnTheForm)
@@ -211,7 +212,7 @@ TEST(DesignMode, DesignedHighlightOpensNoPopupAndLeavesItsPanelOnTheForm)
     TBoardHighlight *circle = designed.AddHighlight("InfoCOM2Highlight", "COM2", QRect(100, 100, 48, 24));
     circle->SetRadioPanel(panel);
     designed.ShowAndPaint();
-    circle->MouseEnter(false);
+    circle->MouseEnter();
     circle->Click();
     EXPECT_EQ(circle->Popup(), nullptr);
     EXPECT_FALSE(circle->Hovered());
@@ -220,7 +221,7 @@ TEST(DesignMode, DesignedHighlightOpensNoPopupAndLeavesItsPanelOnTheForm)
     TDesignForm running(false);
     TBoardHighlight *runCircle = running.AddHighlight("InfoCOM2Highlight", "COM2", QRect(100, 100, 48, 24));
     running.ShowAndPaint();
-    runCircle->MouseEnter(false);
+    runCircle->MouseEnter();
     EXPECT_NE(runCircle->Popup(), nullptr);
 }
 
