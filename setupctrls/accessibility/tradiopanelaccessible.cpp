@@ -27,8 +27,10 @@ QString TRadioPanelAccessible::text(QAccessible::Text t) const
     const TRadioPanel *panel = Panel();
     if (t == QAccessible::Name && panel->accessibleName().isEmpty() && panel->FInPopup)
         return panel->window()->windowTitle();
+    // In its popup the popup says the description, once, as it opens; the
+    // panel repeating it would be heard again at every Tab round.
     if (t == QAccessible::Description && panel->accessibleDescription().isEmpty())
-        return panel->Lines().join(QLatin1Char(' '));
+        return panel->FInPopup ? QString() : panel->Lines().join(QLatin1Char(' '));
     return QAccessibleWidget::text(t);
 }
 
