@@ -97,7 +97,7 @@ xdotool key Escape
 e2e_poll 10 e2e_window_gone "Protocol/Mode" || e2e_fail "Esc did not close Protocol/Mode"
 e2e_orca_keys 'I/O Voltage push button' Tab
 e2e_orca_keys 'I/O Voltage panel' Return
-e2e_orca_await 'dialog Set the I/O voltage'
+e2e_orca_await 'Set the I/O voltage'
 e2e_orca_keys '^I/O voltage combo box' Tab
 e2e_orca_await '^No PC/104\+ Boards Installed'
 e2e_log "an entry picked from the opened list is heard when the list closes"
@@ -108,13 +108,14 @@ e2e_orca_keys '^I/O voltage jumper, VI/O to 5V, lower two pins push button' Tab
 e2e_orca_not_said '^(3\.3V|VI/O|5V)'
 e2e_orca_keys '^(notification )?PC/104\+ Boards Using 3\.3V selected' space
 e2e_orca_keys '^(notification )?No PC/104\+ Boards Installed selected' space
-e2e_orca_keys '^I/O voltage jumper, open push button' shift+Tab Tab
+e2e_orca_keys '^I/O voltage combo box' shift+Tab
+e2e_orca_keys '^I/O voltage jumper, open push button' Tab
 xdotool key Escape
 e2e_poll 10 e2e_window_gone "I/O Voltage" || e2e_fail "Esc did not close I/O Voltage"
 
 e2e_log "a popup opened again says where the user is again"
 e2e_orca_keys 'I/O Voltage panel' Return
-e2e_orca_await 'dialog Set the I/O voltage'
+e2e_orca_await 'Set the I/O voltage'
 xdotool key Escape
 e2e_poll 10 e2e_window_gone "I/O Voltage" || e2e_fail "Esc did not close I/O Voltage"
 
@@ -178,21 +179,21 @@ said_count() {
 e2e_log "a popup says its place in the tour and its description once"
 e2e_orca_mark
 opened=$E2E_ORCA_MARK
-e2e_orca_keys '^Protocol/Mode, 1 of 2 dialog These jumpers select' Return
-e2e_orca_await 'Protocol/Mode panel'
+e2e_orca_keys 'Protocol/Mode panel' Return
+e2e_orca_await 'These jumpers select'
 e2e_log "Tab round the popup: the panel again, without its description"
 e2e_orca_keys '^read only text' shift+Tab
 e2e_orca_keys 'Protocol/Mode panel' Tab
 e2e_orca_not_said 'These jumpers select|dialog'
-count=$(said_count "$opened" 'These jumpers select')
+count=$(said_count "$opened" 'These jumpers select the communication')
 ((count == 1)) || e2e_fail "the description of Protocol/Mode was said $count times"
 
 e2e_log "Enter on Next goes on; the next popup is described once"
 e2e_orca_keys '^Done push button' shift+Tab shift+Tab
 e2e_orca_keys '^Next push button' shift+Tab
 next=$E2E_ORCA_MARK
-e2e_orca_keys '^I/O Voltage, 2 of 2 dialog Set the I/O voltage.*possible to damage' Return
-e2e_orca_await 'I/O Voltage panel'
+e2e_orca_keys 'I/O Voltage panel' Return
+e2e_orca_await 'Set the I/O voltage.*possible to damage'
 e2e_orca_keys '^I/O voltage combo box' Tab
 count=$(said_count "$next" 'possible to damage')
 ((count == 1)) || e2e_fail "the warning of I/O Voltage was said $count times"

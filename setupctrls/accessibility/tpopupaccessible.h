@@ -15,7 +15,4 @@ public:
     static QAccessibleInterface *Create(const QString &className, QObject *object);
 
     QString text(QAccessible::Text t) const override;
-
-private:
-    static QString Description(const TPopupForm *popup);
 };

@@ -62,6 +62,11 @@ TPopupForm::TPopupForm(TBoardHighlight *highlight)
     FFrameWatch.setInterval(FrameWatchInterval);
     connect(&FFrameWatch, &QTimer::timeout, this, &TPopupForm::CloseWhenPointerOffFrame);
     TEnterPress::Watch();
+    // The focus moving on from where the popup opened ends its introduction.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *from, QWidget *to) {
+        if (FIntroducing && from && to && from != to && isAncestorOf(from))
+            EndIntroduction();
+    });
 }
 
 void TPopupForm::AddTourKeys()
@@ -95,6 +100,16 @@ void TPopupForm::TellScreenReaders(QAccessible::Event change)
 {
     QAccessibleEvent event(this, change);
     QAccessible::updateAccessibility(&event);
+}
+
+void TPopupForm::EndIntroduction()
+{
+    if (!std::exchange(FIntroducing, false))
+        return;
+    for (TRadioPanel *panel : findChildren<TRadioPanel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QAccessibleEvent told(panel, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&told);
+    }
 }
 
 THighlightMenus::TPlace TPopupForm::TourPlace() const
@@ -275,8 +290,8 @@ void TPopupForm::ActivationChanged()
         FHighlight->SetPopupActive(active, true);
     if (active == FActive)
         return;
-    if (!active && std::exchange(FIntroducing, false))
-        TellScreenReaders(QAccessible::DescriptionChanged);
+    if (!active)
+        EndIntroduction();
     FActive = active;
     if (active)
         emit activated();
@@ -288,9 +303,12 @@ void TPopupForm::showEvent(QShowEvent *event)
 {
     TToolWindowHints::Apply(this);
     FTourTurn = std::exchange(FPendingTurn, 0);
-    FIntroducing = true;
     TellScreenReaders(QAccessible::NameChanged);
-    TellScreenReaders(QAccessible::DescriptionChanged);
+    FIntroducing = true;
+    for (TRadioPanel *panel : findChildren<TRadioPanel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QAccessibleEvent told(panel, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&told);
+    }
     if (FNextButton)
         ShowTourEnds();
     if (!FFrameSettled && windowHandle())

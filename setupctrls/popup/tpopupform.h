@@ -64,8 +64,9 @@ public:
     // name it is announced by: "Protocol/Mode, 1 of 2".
     THighlightMenus::TPlace TourPlace() const;
     QString AnnouncedName() const;
-    // Until it first loses the focus after being shown, the popup is told
-    // with its description; coming back to it later says its name only.
+    // From its showing until the focus first moves on, inside it or away,
+    // the popup's panel is told with its description; Tab coming round to
+    // the panel or the focus coming back later say its name only.
     bool Introducing() const { return FIntroducing; }
 
     QPushButton *PreviousButton() const { return FPreviousButton; }
@@ -102,6 +103,7 @@ private:
     void ShowTourEnds();
     void NoteTurn(int step);
     void TellScreenReaders(QAccessible::Event change);
+    void EndIntroduction();
     QPushButton *MakeButton(const QString &name, const QString &text, const QRect &bounds);
 
     QPushButton *FPreviousButton = nullptr;

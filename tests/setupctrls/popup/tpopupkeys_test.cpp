@@ -102,31 +102,33 @@ TEST_F(TPopupKeys, TourByKeysSaysItsPlaceAndEscReturnsToItsCircle)
     EXPECT_EQ(QApplication::focusWidget(), Voltage);
 }
 
-// The popup tells its description, the sentence on its panel included, as
-// it opens; the panel and a later return to the popup do not tell it again,
-// and the sentence is no loose text of the window either.
+// The panel, focused as its popup opens, tells the description with the
+// sentence on it, and only then: not when Tab comes round to it, nor when
+// the focus comes back to the popup; the sentence is no loose text of the
+// window either. Opened again, the popup tells it again.
 TEST_F(TPopupKeys, DescriptionIsToldOnceAsThePopupOpens)
 {
     OpenByKey(Voltage);
     TPopupForm *popup = Voltage->Popup();
+    TRadioPanel *panel = Voltage->RadioPanel();
     ASSERT_TRUE(WaitActive(popup));
-    EXPECT_EQ(Told(popup, QAccessible::Description),
-              "Sets the voltage. It can damage other boards.");
-    EXPECT_EQ(Told(Voltage->RadioPanel(), QAccessible::Description).toStdString(), "");
-    const QLabel *warning = Voltage->RadioPanel()->findChild<QLabel *>();
-    QAccessibleInterface *label = QAccessible::queryAccessibleInterface(const_cast<QLabel *>(warning));
-    EXPECT_FALSE(label->relations(QAccessible::Labelled).isEmpty());
-
-    Board.Host.activateWindow();
-    ASSERT_TRUE(WaitActive(&Board.Host));
-    popup->activateWindow();
-    ASSERT_TRUE(WaitActive(popup));
+    const std::string description = "Sets the voltage. It can damage other boards.";
+    EXPECT_EQ(Told(panel, QAccessible::Description).toStdString(), description);
     EXPECT_EQ(Told(popup, QAccessible::Description).toStdString(), "");
+    QLabel *warning = panel->findChild<QLabel *>();
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(warning)->relations(QAccessible::Labelled).isEmpty());
+
+    popup->DoneButton()->setFocus();
+    panel->setFocus();
+    EXPECT_EQ(Told(panel, QAccessible::Description).toStdString(), "");
 
     popup->close();
     OpenByKey(Voltage);
-    EXPECT_EQ(Told(popup, QAccessible::Description),
-              "Sets the voltage. It can damage other boards.");
+    ASSERT_TRUE(WaitActive(popup));
+    EXPECT_EQ(Told(panel, QAccessible::Description).toStdString(), description);
+    Board.Host.activateWindow();
+    ASSERT_TRUE(WaitActive(&Board.Host));
+    EXPECT_EQ(Told(panel, QAccessible::Description).toStdString(), "");
 }
 
 } // namespace
