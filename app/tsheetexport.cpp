@@ -3,6 +3,7 @@
 #include "tmessagebox.h"
 #include "tspokennotice.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -55,5 +56,22 @@ void TSheetExport::ConfirmSaved(QMainWindow *window, const QString &path)
         window->resize(window->width(), window->height() + bar->sizeHint().height());
     }
     window->statusBar()->showMessage(notice);
-    TSpokenNotice::Say(window, notice);
+    SayWhenActive(window, notice);
+}
+
+// A screen reader passes over what a window says before it is active
+// again, as it is not yet just after the save dialog closed.
+void TSheetExport::SayWhenActive(QMainWindow *window, const QString &notice)
+{
+    if (QApplication::activeWindow() == window) {
+        TSpokenNotice::Say(window, notice);
+        return;
+    }
+    auto *once = new QObject(window);
+    QObject::connect(qApp, &QApplication::focusChanged, once, [window, notice, once](QWidget *, QWidget *to) {
+        if (!to || to->window() != window)
+            return;
+        once->deleteLater();
+        TSpokenNotice::Say(window, notice);
+    });
 }

@@ -19,4 +19,7 @@ public:
     static void ConfirmSaved(QMainWindow *window, const QString &path);
     static QString ReplaceQuestion(const QString &path);
     static QString SavedNotice(const QString &path);
+
+private:
+    static void SayWhenActive(QMainWindow *window, const QString &notice);
 };

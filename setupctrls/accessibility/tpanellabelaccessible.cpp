@@ -52,7 +52,7 @@ TPanelLabelAccessible::relations(QAccessible::Relation match) const
         return related;
     if (QWidget *buddy = Label()->buddy())
         related.append({QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled});
-    else if (IsSentence(Label()))
+    else if (IsSentence(Label()) && static_cast<const TRadioPanel *>(Label()->parentWidget())->FInPopup)
         related.append({QAccessible::queryAccessibleInterface(Label()->parentWidget()),
                         QAccessible::Labelled});
     return related;

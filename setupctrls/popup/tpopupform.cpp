@@ -123,8 +123,8 @@ THighlightMenus::TPlace TPopupForm::TourPlace() const
 QString TPopupForm::AnnouncedName() const
 {
     const THighlightMenus::TPlace place = TourPlace();
-    if (place.Count == 0)
-        return windowTitle();
+    if (place.Count <= 1)
+        return windowTitle(); // a tour of one has no place to tell
     QString name = tr("%1, %2 of %3").arg(windowTitle()).arg(place.Index + 1).arg(place.Count);
     if (FTourTurn > 0)
         name += tr(", the tour starts again");

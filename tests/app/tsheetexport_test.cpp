@@ -18,7 +18,8 @@ TEST(TSheetExport, SavedSheetIsShownAndSpokenByItsFileName)
     window.setCentralWidget(board);
     window.resize(400, 300);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const int boardHeight = board->height();
 
     TSheetExport::ConfirmSaved(&window, "/some/folder/korva9-fitting-sheet.pdf");
