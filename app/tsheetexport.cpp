@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
+constexpr int SettleTime = 700; // ms for a screen reader to tell the window
 const QString DialogTitle = QStringLiteral("Export Fitting Sheet as PDF");
 }
 
@@ -59,19 +61,23 @@ void TSheetExport::ConfirmSaved(QMainWindow *window, const QString &path)
     SayWhenActive(window, notice);
 }
 
-// A screen reader passes over what a window says before it is active
-// again, as it is not yet just after the save dialog closed.
+// A screen reader drops what a window says while it is making that window
+// active again, as it does just after the save dialog closed: the notice
+// waits for the window to be active and for the reader to have told it.
 void TSheetExport::SayWhenActive(QMainWindow *window, const QString &notice)
 {
+    const auto say = [window, notice] {
+        QTimer::singleShot(SettleTime, window, [window, notice] { TSpokenNotice::Say(window, notice); });
+    };
     if (QApplication::activeWindow() == window) {
-        TSpokenNotice::Say(window, notice);
+        say();
         return;
     }
     auto *once = new QObject(window);
-    QObject::connect(qApp, &QApplication::focusChanged, once, [window, notice, once](QWidget *, QWidget *to) {
+    QObject::connect(qApp, &QApplication::focusChanged, once, [window, say, once](QWidget *, QWidget *to) {
         if (!to || to->window() != window)
             return;
         once->deleteLater();
-        TSpokenNotice::Say(window, notice);
+        say();
     });
 }

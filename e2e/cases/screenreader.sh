@@ -233,7 +233,11 @@ export_to() {
   save=$(e2e_wait_window "Export Fitting Sheet as PDF" 20)
   xdotool windowactivate --sync "$save" 2>/dev/null || true
   xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 20 "$folder/sheet.pdf"
+  # Typed as a person types: a burst of text changes floods Orca, which
+  # then prunes its queue, the confirmation with it.
+  e2e_orca_mark
+  xdotool type --delay 150 "$folder/sheet.pdf"
+  e2e_orca_await '^f ?$'
   e2e_orca_mark
   xdotool key Return
 }

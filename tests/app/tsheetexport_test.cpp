@@ -26,6 +26,7 @@ TEST(TSheetExport, SavedSheetIsShownAndSpokenByItsFileName)
     EXPECT_EQ(window.statusBar()->currentMessage().toStdString(), "Saved korva9-fitting-sheet.pdf");
     QTest::qWaitFor([&] { return window.statusBar()->isVisible() && board->height() == boardHeight; });
     EXPECT_EQ(board->height(), boardHeight);
+    QTest::qWaitFor([&] { return window.findChild<TSpokenNotice *>() != nullptr; });
     const auto *notice = window.findChild<TSpokenNotice *>();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->accessibleName().toStdString(), "Saved korva9-fitting-sheet.pdf");
