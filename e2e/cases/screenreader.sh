@@ -19,6 +19,11 @@ source "$(dirname "$0")/../orca.sh"
 # late answer then finds no key waiting.
 E2E_EXPECTED_WARNINGS+=('QSpiApplication::(keyEventError|notifyKeyboardListenerCallback)')
 
+# Flat review asks a text for the characters at its very end, where Qt's
+# accessible text puts a cursor and warns that the place is out of range;
+# it answers all the same.
+E2E_EXPECTED_WARNINGS+=("QTextCursor::setPosition: Position '[0-9]+' out of range")
+
 # Such a late answer can also leave Qt's bridge holding the copy of a key
 # (a key event with its text) that it never hands on nor frees. That leak
 # is Qt's, and its timing the screen reader's: the sanitized build checks
