@@ -6,6 +6,7 @@
 #include "thelpform.h"
 #include "tmessagebox.h"
 #include "tsetupsupporter.h"
+#include "tsheetexport.h"
 #include "tsheetwriter.h"
 #include "ttechform.h"
 #include "tthreejumper.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -143,13 +143,10 @@ void TMainForm::ExportFittingSheet1Click(QObject *)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    QFileDialog dialog(this, QStringLiteral("Export Fitting Sheet as PDF"), folder,
-                       QStringLiteral("PDF documents (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(QDir(folder).filePath(QString::fromLatin1(TSheetWriter::DefaultFileName)));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        ExportFittingSheet(dialog.selectedFiles().constFirst());
+    const QString path = TSheetExport::ChooseFile(this, folder,
+                                                  QString::fromLatin1(TSheetWriter::DefaultFileName));
+    if (!path.isEmpty() && ExportFittingSheet(path))
+        TSheetExport::ConfirmSaved(this, path);
 }
 
 bool TMainForm::ExportFittingSheet(const QString &path)
