@@ -1,6 +1,10 @@
 #include "tboardformfile.h"
 
 #include "tboardloader.h"
+#include "tboundedfile.h"
+#include "tformprescan.h"
+#include "tjpeglimits.h"
+#include "tsetupsupporter.h"
 
 #include <QDomElement>
 #include <QFile>
@@ -73,29 +77,32 @@ QDomElement StringValue(const QDomElement &property)
     return property.firstChildElement(QStringLiteral("string"));
 }
 
+// The value element of a property that names a file: a form may give the
+// name as a byte string too.
+QDomElement FileValue(const QDomElement &property)
+{
+    const QDomElement value = StringValue(property);
+    return value.isNull() ? property.firstChildElement(QStringLiteral("cstring")) : value;
+}
+
 } // namespace
 
 TBoardFormFile::TBoardFormFile(const QString &path, const TBoardLoader &loader)
     : FPath(path)
     , FFolder(QFileInfo(path).absoluteDir())
 {
-    Read();
+    Read(loader);
     CheckClasses(loader);
     CheckReferences();
     CheckProperties();
     ResolvePaths();
 }
 
-void TBoardFormFile::Read()
+void TBoardFormFile::Read(const TBoardLoader &loader)
 {
-    QFile file(FPath);
-    if (!file.exists())
+    if (!QFile::exists(FPath))
         Fail(QStringLiteral("no such file"));
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(QStringLiteral("cannot be read: %1").arg(file.errorString()));
-    const QByteArray contents = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        Fail(QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    const QByteArray contents = TFormPrescan::Read(FPath, loader.availableLayouts());
     QString message;
     int line = 0, column = 0;
     if (!FDocument.setContent(contents, &message, &line, &column))
@@ -149,14 +156,19 @@ void TBoardFormFile::CheckProperties()
 void TBoardFormFile::ResolvePaths()
 {
     for (const auto &[widget, property] : PropertiesIn(FDocument, Paths)) {
-        QDomElement value = StringValue(property);
+        QDomElement value = FileValue(property);
         if (value.text().isEmpty())
             continue;
         const QString file = Resolved(value.text());
-        if (!QFileInfo(file).isFile() || !QFile(file).open(QIODevice::ReadOnly))
-            Fail(property, QStringLiteral("%1.%2: cannot read %3 (%4)")
+        try {
+            TBoundedFile::Check(file, property.attribute(QStringLiteral("name")) == QLatin1String("Picture")
+                                          ? TJpegLimits::MaxFileBytes
+                                          : TSetupSupporter::MaxHelpFileBytes);
+        } catch (const TBoundedFile::TRefused &refused) {
+            Fail(property, QStringLiteral("%1.%2: cannot read %3 (%4): %5")
                                .arg(widget.attribute(QStringLiteral("name")),
-                                    property.attribute(QStringLiteral("name")), value.text(), file));
+                                    property.attribute(QStringLiteral("name")), value.text(), file, refused.Reason));
+        }
         while (value.hasChildNodes())
             value.removeChild(value.firstChild());
         value.appendChild(FDocument.createTextNode(file));

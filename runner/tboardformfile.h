@@ -26,7 +26,7 @@ public:
     const QStringList &Warnings() const { return FWarnings; }
 
 private:
-    void Read();
+    void Read(const TBoardLoader &loader);
     void CheckClasses(const TBoardLoader &loader) const;
     void CheckReferences() const;
     void CheckProperties();

@@ -25,13 +25,18 @@ TBoardRunner::TBoardRunner(const QString &formPath)
     if (auto *mainWindow = qobject_cast<QMainWindow *>(FWindow.get()))
         TStandardMenus::Add(*mainWindow, FSupporter);
     FWindow->installEventFilter(this);
+    // A window deleted by someone else is no longer the runner's to delete.
+    connect(FWindow.get(), &QObject::destroyed, this, [this] { (void)FWindow.release(); });
 }
 
 TBoardRunner::~TBoardRunner()
 {
     // The window is deleted with the runner's members, when the runner is
     // no longer whole: its last events must not reach the runner's filter.
-    FWindow->removeEventFilter(this);
+    if (FWindow) {
+        disconnect(FWindow.get(), nullptr, this, nullptr);
+        FWindow->removeEventFilter(this);
+    }
 }
 
 TSetupSupporter *TBoardRunner::Supporter() const

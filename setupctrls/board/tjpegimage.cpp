@@ -1,6 +1,8 @@
 #include "tjpegimage.h"
 
-#include <QFile>
+#include "tboundedfile.h"
+#include "tjpeglimits.h"
+
 #include <QPainter>
 #include <csetjmp>
 #include <cstdio>
@@ -30,10 +32,7 @@ void ExitWithMessage(j_common_ptr info)
 
 TJpegImage TJpegImage::LoadFromFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("Cannot open " + path + ": " + file.errorString()).toStdString());
-    return Decode(file.readAll());
+    return Decode(TBoundedFile::Read(path, TJpegLimits::MaxFileBytes));
 }
 
 TJpegImage TJpegImage::Decode(const QByteArray &data)
@@ -53,7 +52,12 @@ TJpegImage TJpegImage::Decode(const QByteArray &data)
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
                  static_cast<unsigned long>(data.size()));
+    TJpegLimits::Apply(info);
     jpeg_read_header(&info, TRUE);
+    if (const QString refusal = TJpegLimits::Refusal(info.image_width, info.image_height); !refusal.isEmpty()) {
+        jpeg_destroy_decompress(&info);
+        throw std::runtime_error(refusal.toStdString());
+    }
     info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32
     result.FProgressive = info.progressive_mode;
     result.FLumaSampling = QSize(info.comp_info[0].h_samp_factor, info.comp_info[0].v_samp_factor);

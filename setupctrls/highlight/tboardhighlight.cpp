@@ -22,6 +22,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -473,6 +474,13 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
 {
     if (value == FRadioPanel)
         return;
+    // The popup takes the panel in as its child: a panel that holds the
+    // highlight itself would end up inside its own popup.
+    if (value && value->isAncestorOf(this)) {
+        qWarning().noquote() << QStringLiteral("%1: RadioPanel %2 holds the highlight itself; it is not linked")
+                                    .arg(objectName(), value->objectName());
+        return;
+    }
     if (value) {
         if (const TBoardHighlight *owner = PanelOwner(value)) {
             if (TDesignMode::IsDesigning(parentWidget()))
