@@ -2,6 +2,7 @@
 
 #include "tapplication.h"
 #include "tboardformfile.h"
+#include "tboardimage.h"
 #include "tboardloader.h"
 #include "tformloading.h"
 #include "tscreen.h"
@@ -57,6 +58,18 @@ void TBoardRunner::Load(const QString &formPath)
     FWindow.reset(loader.load(&buffer));
     if (!FWindow)
         throw std::runtime_error((formPath + QStringLiteral(": ") + loader.errorString()).toStdString());
+    RequirePhotographs(formPath);
+}
+
+// A board is fitted by its photograph: one that the picture panel could
+// not show (its reason is already on standard error) stops the board.
+void TBoardRunner::RequirePhotographs(const QString &formPath) const
+{
+    for (const TBoardImage *image : FWindow->findChildren<TBoardImage *>())
+        if (!image->PictureSource().isEmpty() && !image->Picture().HasGraphic())
+            throw std::runtime_error(QStringLiteral("%1: error: %2.Picture: the photograph %3 cannot be shown")
+                                         .arg(formPath, image->objectName(), image->PictureSource())
+                                         .toStdString());
 }
 
 void TBoardRunner::BuildSupporter()

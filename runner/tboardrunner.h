@@ -34,6 +34,7 @@ protected:
 
 private:
     void Load(const QString &formPath);
+    void RequirePhotographs(const QString &formPath) const;
     void BuildSupporter();
 
     std::unique_ptr<QWidget> FWindow;
