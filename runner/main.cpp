@@ -11,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     TPlatformChoice::Apply(argc, argv);
+    TPlatformChoice::RequireDisplay(argv[0]);
     TApplication application(argc, argv);
     application.setApplicationVersion(QStringLiteral(SETUPCTRLS_VERSION));
     QTextStream errors(stderr);
