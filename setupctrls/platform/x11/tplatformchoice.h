@@ -17,13 +17,13 @@ public:
         QByteArray SessionType;    // XDG_SESSION_TYPE
         QByteArray WaylandDisplay; // WAYLAND_DISPLAY
         bool XServerAnswers = false;
+        // WAYLAND_DISPLAY set to nothing, as users do to keep a program off
+        // Wayland; Qt counts it as set and tries Wayland first all the same.
+        bool WaylandDisplayCleared = false;
         QByteArray Display;         // DISPLAY
         QString XRefusal;           // why an X server that answers turns the program away
         bool WaylandAnswers = false; // a compositor accepts connections at WaylandDisplay
         QByteArray Requested;       // the platform asked for by QT_QPA_PLATFORM or -platform
-        // WAYLAND_DISPLAY set to nothing, as users do to keep a program off
-        // Wayland; Qt counts it as set and tries Wayland first all the same.
-        bool WaylandDisplayCleared = false;
     };
     struct TDecision {
         QByteArray Platform; // empty: leave Qt's own choice
