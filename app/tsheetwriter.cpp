@@ -12,6 +12,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -31,6 +35,10 @@ QString TSheetWriter::WritePdf(const TMainForm &form, const QString &path)
     if (document.isEmpty())
         return Failure(path, QStringLiteral("the PDF writer could not start"));
     const QFileInfo target(path);
+    // A link that leads nowhere but back to itself names no file, and
+    // replacing it would lose the link.
+    if (target.isSymLink() && LinkLoops(path))
+        return Failure(path, QStringLiteral("the symbolic link leads round in a loop"));
     // A device or a pipe is no file to replace: replacing /dev/null would
     // leave a regular file where the system's device was.
     if (path == StandardOutput || (target.exists() && !target.isFile() && !target.isDir()))
@@ -52,13 +60,21 @@ QString TSheetWriter::WriteReplacing(const QString &path, const QByteArray &docu
 // (a full device) before the next.
 QString TSheetWriter::WriteInPlace(const QString &path, const QByteArray &document)
 {
-    QFile file(path);
+    QFile file;
     const bool toStandardOutput = path == StandardOutput;
-    const bool opened = toStandardOutput
-                            ? file.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
-                                        QFileDevice::DontCloseHandle)
-                            : file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     const QString shown = toStandardOutput ? QStringLiteral("standard output") : path;
+    int handle = STDOUT_FILENO;
+    if (!toStandardOutput) {
+        // Opened without waiting: a pipe that no one reads would hold the
+        // open until a reader came, which may be never.
+        handle = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (handle < 0)
+            return Failure(shown, errno == ENXIO ? QStringLiteral("no program reads from the pipe")
+                                                 : QString::fromLocal8Bit(std::strerror(errno)));
+        ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+    }
+    const bool opened = file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                                  toStandardOutput ? QFileDevice::DontCloseHandle : QFileDevice::AutoCloseHandle);
     if (!opened)
         return Failure(shown, file.errorString());
     if (!WriteAll(file, document))
@@ -67,6 +83,12 @@ QString TSheetWriter::WriteInPlace(const QString &path, const QByteArray &docume
     if (file.error() != QFileDevice::NoError)
         return Failure(shown, file.errorString());
     return {};
+}
+
+bool TSheetWriter::LinkLoops(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) != 0 && errno == ELOOP;
 }
 
 QString TSheetWriter::Title(const TFittingSheet &sheet)

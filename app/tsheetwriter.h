@@ -41,6 +41,7 @@ private:
     static QString Creator(const TFittingSheet &sheet);
     static QString WriteReplacing(const QString &path, const QByteArray &document);
     static QString WriteInPlace(const QString &path, const QByteArray &document);
+    static bool LinkLoops(const QString &path);
     static bool WriteAll(QIODevice &device, const QByteArray &data);
     static void PaintPage(const TFittingSheet &sheet, QPainter &painter, QSize printable, int dotsPerInch);
     static QString Failure(const QString &path, const QString &reason);

@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
     if (TCheckCommand::Wanted(argc, argv))
         return TCheckCommand::Run(argc, argv);
     TPlatformChoice::Apply(argc, argv);
+    TPlatformChoice::RequireDisplay(argv[0]);
     TApplication application(argc, argv);
     application.setApplicationVersion(QStringLiteral(SETUPCTRLS_VERSION));
     QTextStream errors(stderr);

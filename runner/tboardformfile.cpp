@@ -1,9 +1,14 @@
 #include "tboardformfile.h"
 
 #include "tboardloader.h"
+#include "tboundedfile.h"
+#include "tformprescan.h"
 #include "tjpegimage.h"
+#include "tjpeglimits.h"
+#include "tsetupsupporter.h"
 
 #include <QDomElement>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -95,13 +100,21 @@ QStringList Keys(const QMetaEnum &enumeration)
     return keys;
 }
 
+// The value element of a property that names a file: a form may give the
+// name as a byte string too.
+QDomElement FileValue(const QDomElement &property)
+{
+    const QDomElement value = StringValue(property);
+    return value.isNull() ? property.firstChildElement(QStringLiteral("cstring")) : value;
+}
+
 } // namespace
 
 TBoardFormFile::TBoardFormFile(const QString &path, const TBoardLoader &loader)
     : FPath(path)
     , FFolder(QFileInfo(path).absoluteDir())
 {
-    if (!Read())
+    if (!Read(loader))
         return;
     CheckClasses(loader);
     CheckReferences();
@@ -121,20 +134,17 @@ TFinding TBoardFormFile::Located(TFinding finding) const
     return finding;
 }
 
-bool TBoardFormFile::Read()
+bool TBoardFormFile::Read(const TBoardLoader &loader)
 {
-    QFile file(FPath);
-    if (!file.exists()) {
+    if (!QFile::exists(FPath)) {
         Add(TFinding::Error, QStringLiteral("no such file"));
         return false;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        Add(TFinding::Error, QStringLiteral("cannot be read: %1").arg(file.errorString()));
-        return false;
-    }
-    const QByteArray contents = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        Add(TFinding::Error, QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    QByteArray contents;
+    try {
+        contents = TFormPrescan::Read(FPath, loader.availableLayouts());
+    } catch (const std::runtime_error &fault) {
+        AddPrescanFault(QString::fromUtf8(fault.what()));
         return false;
     }
     QString message;
@@ -151,6 +161,20 @@ bool TBoardFormFile::Read()
     }
     FLines = std::make_unique<TFormLines>(contents);
     return true;
+}
+
+// The pre-scan writes "FILE:LINE: error: what" or "FILE: what": the same
+// finding, with its line where it has one.
+void TBoardFormFile::AddPrescanFault(const QString &fault)
+{
+    QString rest = fault.startsWith(FPath + QLatin1Char(':')) ? fault.mid(FPath.size() + 1) : fault;
+    static const QRegularExpression located(QStringLiteral("^(\\d+): error: (.*)$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = located.match(rest);
+    if (match.hasMatch())
+        Add(TFinding::Error, match.captured(2), match.captured(1).toInt());
+    else
+        Add(TFinding::Error, rest.trimmed());
 }
 
 void TBoardFormFile::CheckClasses(const TBoardLoader &loader)
@@ -224,13 +248,17 @@ void TBoardFormFile::CheckValue(const QMetaObject *meta, const QDomElement &widg
 void TBoardFormFile::ResolvePaths()
 {
     for (const auto &[widget, property, row] : PropertiesIn(FDocument, Paths)) {
-        QDomElement value = StringValue(property);
+        QDomElement value = FileValue(property);
         if (value.text().isEmpty())
             continue;
         const QString file = Resolved(value.text());
-        if (!QFileInfo(file).isFile() || !QFile(file).open(QIODevice::ReadOnly)) {
+        try {
+            TBoundedFile::Check(file, NameOf(property) == QLatin1String("Picture") ? TJpegLimits::MaxFileBytes
+                                                                                  : TSetupSupporter::MaxHelpFileBytes);
+        } catch (const TBoundedFile::TRefused &refused) {
             Add(TFinding::Error, widget, property,
-                QStringLiteral("%1.%2: cannot read %3 (%4)").arg(NameOf(widget), NameOf(property), value.text(), file));
+                QStringLiteral("%1.%2: cannot read %3 (%4): %5")
+                    .arg(NameOf(widget), NameOf(property), value.text(), file, refused.Reason));
             continue;
         }
         if (widget.attribute(QStringLiteral("class")) == QLatin1String("TBoardImage"))

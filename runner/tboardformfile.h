@@ -36,7 +36,8 @@ public:
     TFinding Located(TFinding finding) const;
 
 private:
-    bool Read();
+    bool Read(const TBoardLoader &loader);
+    void AddPrescanFault(const QString &fault);
     void CheckClasses(const TBoardLoader &loader);
     void CheckReferences();
     void CheckProperties();

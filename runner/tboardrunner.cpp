@@ -3,6 +3,7 @@
 #include "tapplication.h"
 #include "tboardcheck.h"
 #include "tboardformfile.h"
+#include "tboardimage.h"
 #include "tboardloader.h"
 #include "tformloading.h"
 #include "tformrejected.h"
@@ -45,13 +46,18 @@ TBoardRunner::TBoardRunner(const QString &formPath)
     if (auto *mainWindow = qobject_cast<QMainWindow *>(FWindow.get()))
         TStandardMenus::Add(*mainWindow, FSupporter);
     FWindow->installEventFilter(this);
+    // A window deleted by someone else is no longer the runner's to delete.
+    connect(FWindow.get(), &QObject::destroyed, this, [this] { (void)FWindow.release(); });
 }
 
 TBoardRunner::~TBoardRunner()
 {
     // The window is deleted with the runner's members, when the runner is
     // no longer whole: its last events must not reach the runner's filter.
-    FWindow->removeEventFilter(this);
+    if (FWindow) {
+        disconnect(FWindow.get(), nullptr, this, nullptr);
+        FWindow->removeEventFilter(this);
+    }
 }
 
 TSetupSupporter *TBoardRunner::Supporter() const
@@ -77,6 +83,22 @@ void TBoardRunner::Load(const TBoardFormFile &form, TBoardLoader &loader, const 
     FWindow.reset(loader.load(&buffer));
     if (!FWindow) {
         TFinding failure = TFinding::MakeError(QString(), QString(), loader.errorString());
+        failure.File = formPath;
+        throw TFormRejected({failure});
+    }
+    RequirePhotographs(formPath);
+}
+
+// A board is fitted by its photograph: one that the picture panel could
+// not show (its reason is already on standard error) stops the board.
+void TBoardRunner::RequirePhotographs(const QString &formPath) const
+{
+    for (const TBoardImage *image : FWindow->findChildren<TBoardImage *>()) {
+        if (image->PictureSource().isEmpty() || image->Picture().HasGraphic())
+            continue;
+        TFinding failure = TFinding::MakeError(image->objectName(), QStringLiteral("Picture"),
+                                               QStringLiteral("%1.Picture: the photograph %2 cannot be shown")
+                                                   .arg(image->objectName(), image->PictureSource()));
         failure.File = formPath;
         throw TFormRejected({failure});
     }

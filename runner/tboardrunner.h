@@ -41,6 +41,7 @@ protected:
 
 private:
     void Load(const TBoardFormFile &form, TBoardLoader &loader, const QString &formPath);
+    void RequirePhotographs(const QString &formPath) const;
     void BuildSupporter();
 
     std::unique_ptr<QWidget> FWindow;

@@ -3,9 +3,10 @@
 #include "tpicture.h"
 #include "ttypedreference.h"
 
+#include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 
-class QMenuBar;
 class QPainter;
 class TBoardHighlight;
 
@@ -56,8 +57,10 @@ public:
     TAlign Align() const { return FAlign; }
     void SetAlign(TAlign value) { FAlign = value; }
 
-    QMenuBar *Menu = nullptr;
-    TBoardHighlight *First = nullptr;
+    // Guarded: a form's connection or a host may delete either while the
+    // panel lives.
+    QPointer<QMenuBar> Menu;
+    QPointer<TBoardHighlight> First;
     bool CenterOnForm = true;
 
     // The picture's file or resource path, empty when the picture was given

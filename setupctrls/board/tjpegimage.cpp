@@ -1,5 +1,8 @@
 #include "tjpegimage.h"
 
+#include "tboundedfile.h"
+#include "tjpeglimits.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QPainter>
@@ -82,6 +85,7 @@ struct TJpegImage::TDecoded {
 
 TJpegImage TJpegImage::LoadFromFile(const QString &path)
 {
+    TBoundedFile::Check(path, TJpegLimits::MaxFileBytes);
     auto file = std::make_shared<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
         throw std::runtime_error(("Cannot open " + path + ": " + file->errorString()).toStdString());
@@ -106,11 +110,10 @@ TJpegImage TJpegImage::Decode(const QByteArray &data)
     if (setjmp(errors.Escape))
         Refuse(info, std::string("Not a readable JPEG image: ") + errors.Message);
     StartReading(info, errors, data);
+    TJpegLimits::Apply(info);
     jpeg_read_header(&info, TRUE);
-    if (info.image_width > MaxSide || info.image_height > MaxSide)
-        Refuse(info, "The JPEG image declares " + std::to_string(info.image_width) + " x "
-                   + std::to_string(info.image_height) + " pixels; a picture holds at most "
-                   + std::to_string(MaxSide) + " x " + std::to_string(MaxSide));
+    if (const QString refusal = TJpegLimits::Refusal(info.image_width, info.image_height); !refusal.isEmpty())
+        Refuse(info, refusal.toStdString());
     result.FSize = QSize(int(info.image_width), int(info.image_height));
     result.FProgressive = info.progressive_mode;
     result.FLumaSampling = QSize(info.comp_info[0].h_samp_factor, info.comp_info[0].v_samp_factor);
@@ -145,6 +148,7 @@ QImage TJpegImage::DecodeScaled(const QByteArray &data, int eighths)
     if (setjmp(errors.Escape))
         Refuse(info, std::string("Not a readable JPEG image: ") + errors.Message);
     StartReading(info, errors, data);
+    TJpegLimits::Apply(info);
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32
     info.scale_num = unsigned(eighths);

@@ -17,14 +17,9 @@ class QPainter;
 // the decoded pixels.
 class TJpegImage {
 public:
-    // The longest side a picture may declare: a photograph of a board
-    // needs far less, and a bigger one (a quarter of a gigabyte at this
-    // size) is a mistake or an attack.
-    static constexpr unsigned MaxSide = 8192;
-
     // Throws std::runtime_error with libjpeg's own message when the data is
     // not a JPEG it can decode whole (a file cut short counts as broken),
-    // and when it declares a side longer than MaxSide.
+    // and when it declares more pixels than TJpegLimits allows.
     static TJpegImage Decode(const QByteArray &data);
     static TJpegImage LoadFromFile(const QString &path);
 

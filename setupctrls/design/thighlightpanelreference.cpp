@@ -8,6 +8,7 @@
 #include "tmessagebox.h"
 #include "tradiopanel.h"
 
+#include <QDebug>
 #include <QGuiApplication>
 
 THighlightPanelReference::THighlightPanelReference(TBoardHighlight *highlight)
@@ -19,6 +20,13 @@ void THighlightPanelReference::Set(TRadioPanel *panel)
 {
     if (panel == FPanel)
         return;
+    // The popup takes the panel in as its child: a panel that holds the
+    // highlight itself would end up inside its own popup.
+    if (panel && panel->isAncestorOf(FHighlight)) {
+        qWarning().noquote() << QStringLiteral("%1: RadioPanel %2 holds the highlight itself; it is not linked")
+                                    .arg(FHighlight->objectName(), panel->objectName());
+        return;
+    }
     if (panel) {
         if (const TBoardHighlight *owner = THighlightTwins::PanelOwner(FHighlight, panel)) {
             if (TDesignMode::IsDesigning(FHighlight->parentWidget()))

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -94,8 +95,17 @@ void TJumperFrame::Activate()
         Click();
 }
 
+// A form can give any number; one that names no orientation would turn the
+// drawing into a buffer of the wrong shape, so it is refused.
 void TJumperFrame::SetOrientation(TOrientationType value)
 {
+    if (value > otRight) {
+        qWarning().noquote() << QStringLiteral("%1: Orientation %2 is none of otUp, otDown, otLeft, otRight; it stays %3")
+                                    .arg(objectName())
+                                    .arg(int(value))
+                                    .arg(int(FOrientation));
+        return;
+    }
     if (value == FOrientation)
         return;
     const bool wasHorizontal = InHorizontalPair();

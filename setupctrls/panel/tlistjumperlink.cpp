@@ -36,6 +36,9 @@ TListJumperLink::TListJumperLink(TRadioPanel *panel, QComboBox *list)
 
 std::optional<QList<int>> TListJumperLink::Entries(const QString &text)
 {
+    // Ten digits, a comma and a space an entry at most.
+    if (text.size() > MaxEntries * 12)
+        return std::nullopt;
     QList<int> entries;
     for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
@@ -44,6 +47,8 @@ std::optional<QList<int>> TListJumperLink::Entries(const QString &text)
             return std::nullopt;
         entries.append(entry);
     }
+    if (entries.size() > MaxEntries)
+        return std::nullopt;
     return entries;
 }
 
@@ -54,8 +59,9 @@ void TListJumperLink::ReportBadEntries(const TJumperFrame *jumper)
     for (const char *property : EntryProperties) {
         const QString text = EntryText(jumper, property);
         if (!Entries(text))
-            qWarning().noquote() << QStringLiteral("%1: %2 \"%3\" is not a comma-separated list of entry numbers")
-                                        .arg(jumper->objectName(), QLatin1String(property), text);
+            qWarning().noquote() << QStringLiteral("%1: %2 \"%3\" is not a comma-separated list of at most %4 entry numbers")
+                                        .arg(jumper->objectName(), QLatin1String(property), text.left(80))
+                                        .arg(MaxEntries);
     }
 }
 

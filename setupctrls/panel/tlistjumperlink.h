@@ -28,8 +28,10 @@ public:
     TListJumperLink(TRadioPanel *panel, QComboBox *list);
 
     // The entries of a ClosedFor, LeftFor or RightFor text ("2, 3"); nothing
-    // when the text holds anything but non-negative numbers.
+    // when the text holds anything but non-negative numbers, or more of them
+    // than a list has room for.
     static std::optional<QList<int>> Entries(const QString &text);
+    static constexpr int MaxEntries = 1000;
 
 private:
     // A linked jumper's state for one entry: Closed as 0 or 1 for a two-pin

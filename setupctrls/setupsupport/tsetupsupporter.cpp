@@ -1,4 +1,5 @@
 #include "tsetupsupporter.h"
+#include "tboundedfile.h"
 
 #include "tanchors.h"
 #include "tapplication.h"
@@ -15,7 +16,6 @@
 
 #include <QAbstractButton>
 #include <QDebug>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
@@ -139,11 +139,12 @@ void TSetupSupporter::BuildHelpForm(QWidget *mainForm, const QString &cardName)
 QString TSetupSupporter::HelpText(const QString &cardName) const
 {
     if (!HelpFile.isEmpty()) {
-        QFile file(HelpFile);
-        if (file.open(QIODevice::ReadOnly))
-            return FromCodePage1252(file.readAll());
-        qWarning().noquote() << QStringLiteral("The help file %1 cannot be read (%2); the built-in help text is shown")
-                                    .arg(HelpFile, file.errorString());
+        try {
+            return FromCodePage1252(TBoundedFile::Read(HelpFile, MaxHelpFileBytes));
+        } catch (const std::exception &error) {
+            qWarning().noquote() << QStringLiteral("The help file cannot be read (%1); the built-in help text is shown")
+                                        .arg(QString::fromUtf8(error.what()));
+        }
     }
     return THelpText::Rtf({CompanyName, cardName, bSeries, MultiPort, static_cast<bool>(OnGetCardString)});
 }

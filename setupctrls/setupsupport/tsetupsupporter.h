@@ -63,8 +63,10 @@ public:
     bool ChangeButtons = true;
     bool bSeries = true;
     // An RTF document that the help window shows in place of the text
-    // built from the names above; empty for that text.
+    // built from the names above; empty for that text. One that is not a
+    // regular file or is larger than the limit is refused, with a warning.
     QString HelpFile;
+    static constexpr qint64 MaxHelpFileBytes = 2 * 1024 * 1024;
     // Milliseconds from the windows being built to the help window showing
     // by itself, and between two calibration passes.
     int TimerPeriod = TimerPeriodMs;

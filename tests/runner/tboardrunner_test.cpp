@@ -5,6 +5,8 @@
 #include "thelpform.h"
 #include "trealloop.h"
 #include "tsetupsupporter.h"
+#include "tstarttourevent.h"
+#include "ttwojumper.h"
 #include "ttechform.h"
 
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 
 // Boards made of a form in a folder of their own, run as setupctrls-run
@@ -276,6 +279,72 @@ TEST_F(BoardRunner, APropertyThatAComponentLacksIsReportedAndPassedOver)
     TBoardRunner runner(Write("board.ui", form));
     EXPECT_EQ(runner.Warnings().join('\n').toStdString(),
               (Folder.filePath("board.ui") + ":9: warning: TBoardImage has no property Stretched; it is passed over").toStdString());
+}
+
+QStringList Warnings;
+
+void CollectWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        Warnings.append(text);
+}
+
+// Values a form can give that no maker would: each is refused with a
+// warning and the board runs without it, drawn without writing out of
+// place (the sanitizer tree sees any stray write).
+TEST_F(BoardRunner, ValuesNoBoardNeedsAreWarnedAboutAndPassedOver)
+{
+    QStringList entries;
+    for (int i = 0; i < 5000; ++i)
+        entries.append(QString::number(i));
+    const QString panel = QStringLiteral(
+        "   <widget class=\"TRadioPanel\" name=\"ModePanel\">\n"
+        "    <property name=\"List\"><string>ModeList</string></property>\n"
+        "    <widget class=\"QComboBox\" name=\"ModeList\"/>\n"
+        "    <widget class=\"TTwoJumper\" name=\"Pair\">\n"
+        "     <property name=\"geometry\"><rect><x>0</x><y>30</y><width>200</width><height>16</height></rect></property>\n"
+        "     <property name=\"Orientation\"><number>-5</number></property>\n"
+        "     <property name=\"ClosedFor\"><string>%1</string></property>\n"
+        "    </widget>\n"
+        "    <widget class=\"TBoardHighlight\" name=\"Inner\">\n"
+        "     <property name=\"RadioPanel\"><string>ModePanel</string></property>\n"
+        "    </widget>\n"
+        "   </widget>").arg(entries.join(','));
+    Warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(&CollectWarning);
+    TBoardRunner runner(Write("board.ui", Form(panel)));
+    auto *pair = runner.MainWindow()->findChild<TTwoJumper *>("Pair");
+    ASSERT_NE(pair, nullptr);
+    const QImage drawn = pair->grab().toImage();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(pair->Orientation(), otUp);
+    EXPECT_EQ(drawn.size(), QSize(200, 16));
+    EXPECT_EQ(runner.MainWindow()->findChild<TBoardHighlight *>("Inner")->RadioPanel(), nullptr);
+    const QString said = Warnings.join('\n');
+    EXPECT_TRUE(said.contains("Pair: Orientation 251 is none of otUp, otDown, otLeft, otRight")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Inner: RadioPanel ModePanel holds the highlight itself")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Pair: ClosedFor \"0,1,2")) << said.toStdString();
+}
+
+// A circle or the window taken away while the board runs leaves nothing
+// behind that points at it: the tour starts with no circle and the runner
+// ends without deleting the window twice.
+TEST_F(BoardRunner, ACircleOrWindowDeletedWhileTheBoardRunsIsLetGo)
+{
+    QString client = Picture;
+    client.replace("   </widget>", "    <widget class=\"TBoardHighlight\" name=\"ModeHighlight\"/>\n   </widget>");
+    client.replace("<property name=\"Menu\">", "<property name=\"First\"><string>ModeHighlight</string></property>\n"
+                                               "    <property name=\"Menu\">");
+    auto runner = std::make_unique<TBoardRunner>(Write("board.ui", Form(client)));
+    auto *image = runner->MainWindow()->findChild<TBoardImage *>();
+    ASSERT_NE(image->First, nullptr);
+    delete image->First;
+    EXPECT_EQ(image->First, nullptr);
+    TStartTourEvent start;
+    QCoreApplication::sendEvent(image, &start);
+    delete runner->MainWindow();
+    EXPECT_EQ(runner->MainWindow(), nullptr);
+    runner.reset();
 }
 
 // The example board is what a maker starts from: it must run as it is, every

@@ -136,7 +136,7 @@ TEST_F(FormCheck, EachFaultIsOneLineWithItsFileAndLine)
          "htCalibration"},
         {"a PNG named .jpg", "board.jpg", "png.jpg", 9, "error", "BoardImage1.Picture: png.jpg: Not a readable JPEG"},
         {"a JPEG cut short", "board.jpg", "cut.jpg", 9, "error", "cut.jpg: Not a readable JPEG image: Premature end"},
-        {"a JPEG too large", "board.jpg", "huge.jpg", 9, "error", "declares 9000 x 300 pixels; a picture holds at most 8192 x 8192"},
+        {"a JPEG too large", "board.jpg", "huge.jpg", 9, "error", "declares 9000 × 300 pixels; at most 40000000 pixels and 8192 on a side"},
         {"a reference of the wrong kind", "<string>ModePanel</string>", "<string>ModeLabel</string>", 15, "error",
          "ModeHighlight.RadioPanel names ModeLabel, a QLabel, but wants a TRadioPanel"},
         {"an unknown class", Jumper, "<widget class=\"TFourJumper\" name=\"Four\"/>", 23, "error",

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 bool TDisplayProbe::XServerAnswers(const QByteArray &display)
 {
@@ -52,4 +53,23 @@ bool TDisplayProbe::LocalSocketAnswers(const QByteArray &path)
     const bool answers = ::connect(handle, reinterpret_cast<const sockaddr *>(&address), length) == 0;
     ::close(handle);
     return answers;
+}
+
+QString TDisplayProbe::XConnectionRefusal(const QByteArray &display)
+{
+    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
+    const int error = xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    switch (error) {
+    case 0:
+        return QString();
+    case XCB_CONN_ERROR:
+        return QStringLiteral("the X server refused the connection (is XAUTHORITY right for it?)");
+    case XCB_CONN_CLOSED_PARSE_ERR:
+        return QStringLiteral("not a display name");
+    case XCB_CONN_CLOSED_INVALID_SCREEN:
+        return QStringLiteral("the X server has no such screen");
+    default:
+        return QStringLiteral("the connection to the X server failed (error %1)").arg(error);
+    }
 }

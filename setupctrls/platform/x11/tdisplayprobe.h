@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // Whether a display server is there to talk to, asked before the
 // application object exists: Qt aborts when its platform finds no display,
@@ -15,6 +16,10 @@ public:
     // Whether a Wayland compositor accepts connections at `display` (a
     // WAYLAND_DISPLAY value: a socket name in XDG_RUNTIME_DIR or a path).
     static bool WaylandServerAnswers(const QByteArray &display);
+    // Why an X server at `display` that answers turns a client away (an
+    // authorisation it does not accept, a screen it lacks), or empty when a
+    // client can connect. It connects and authorises as Qt would.
+    static QString XConnectionRefusal(const QByteArray &display);
 
 private:
     // Whether a server accepts a connection on the local socket `path`; an

@@ -11,7 +11,9 @@
 namespace {
 
 constexpr int MaxParameterDigits = 9;
-constexpr int MaxHalfPoints = 3276;
+// 144 points: a help window shows a few words a line at that size, and a
+// document of huge letters costs the layout minutes for nothing readable.
+constexpr int MaxHalfPoints = 288;
 
 // Destinations whose text is not part of the document even for a reader that
 // does not mark them with \*.

@@ -16,6 +16,7 @@ struct TChoiceRow {
     TPlatformChoice::TEnvironment Environment;
     QByteArray Platform;
     bool Notice;
+    bool Failure = false;
 };
 
 void PrintTo(const TChoiceRow &row, std::ostream *out) { *out << row.Case; }
@@ -29,6 +30,9 @@ TEST_P(TPlatformChoiceDecide, PicksXcbOnWaylandWhenAnXServerIsThere)
     EXPECT_EQ(decision.Platform, row.Platform);
     EXPECT_EQ(!decision.Notice.isEmpty(), row.Notice);
     EXPECT_FALSE(decision.Notice.contains('\n'));
+    EXPECT_EQ(!decision.Failure.isEmpty(), row.Failure) << decision.Failure.toStdString();
+    if (row.Failure)
+        EXPECT_TRUE(decision.Failure.startsWith("cannot open the X display :3: refused")) << decision.Failure.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,7 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
         TChoiceRow{"user gave -platform", {"", true, "wayland", "wayland-0", true}, "", false},
         TChoiceRow{"no desktop session at all", {"", false, "", "", false}, "", false},
         TChoiceRow{"Wayland display cleared, with an X server", {"", false, "", "", true, true}, "xcb", false},
-        TChoiceRow{"Wayland display cleared, no X server", {"", false, "", "", false, true}, "", false}));
+        TChoiceRow{"Wayland display cleared, no X server", {"", false, "", "", false, true}, "", false},
+        TChoiceRow{"X refuses, a compositor answers",
+                   {"", false, "x11", "wayland-0", true, false, ":3", "refused", true}, "wayland", true},
+        TChoiceRow{"X refuses, no compositor", {"", false, "x11", "", true, false, ":3", "refused", false}, "", false, true},
+        TChoiceRow{"X refuses the platform the user set",
+                   {"xcb", false, "", "", true, false, ":3", "refused", true, "xcb"}, "", false, true},
+        TChoiceRow{"X refuses, the user set another platform",
+                   {"offscreen", false, "", "", true, false, ":3", "refused", false, "offscreen"}, "", false}));
 
 TEST(TDisplayProbe, XServerAnswersOnlyWhereOneListens)
 {
