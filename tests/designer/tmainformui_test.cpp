@@ -107,7 +107,7 @@ TEST_F(MainFormFile, LoadedAtRunTimeTheComponentsAreNotDesignedAndTheirReference
     EXPECT_FALSE(TDesignMode::IsDesigning(image));
     EXPECT_EQ(image->First, Loaded->findChild<TBoardHighlight *>("ModeHighlight"));
     EXPECT_EQ(image->Menu, Loaded->findChild<QMenuBar *>("MainMenu1"));
-    EXPECT_EQ(image->Picture().Width(), 600);
+    EXPECT_EQ(image->Picture().Width(), 2400);
     for (TBoardHighlight *highlight : Loaded->findChildren<TBoardHighlight *>()) {
         ASSERT_NE(highlight->RadioPanel(), nullptr) << highlight->objectName().toStdString();
         EXPECT_EQ(highlight->RadioPanel()->window(), Loaded.get());

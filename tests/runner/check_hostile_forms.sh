@@ -126,5 +126,5 @@ qt_file QWidget windowIcon "<iconset><normaloff>fifo</normaloff></iconset>" "$ou
 (cd "$out" && qt_file QWidget styleSheet "<string>background-image: url(fifo)</string>" "$out/fifo: not a regular file")
 (cd "$out" && qt_file QLabel text "<string>&lt;img src=\"fifo\"&gt;</string>" "$out/fifo: not a regular file")
 
-expect_refused "a form that is a pipe" "$out/fifo" "$out/fifo: cannot be read: not a regular file"
+expect_refused "a form that is a pipe" "$out/fifo" "$out/fifo: error: cannot be read: not a regular file"
 echo "PASS hostile forms"

@@ -294,9 +294,6 @@ void CollectWarning(QtMsgType type, const QMessageLogContext &, const QString &t
 // place (the sanitizer tree sees any stray write).
 TEST_F(BoardRunner, ValuesNoBoardNeedsAreWarnedAboutAndPassedOver)
 {
-    QStringList entries;
-    for (int i = 0; i < 5000; ++i)
-        entries.append(QString::number(i));
     const QString panel = QStringLiteral(
         "   <widget class=\"TRadioPanel\" name=\"ModePanel\">\n"
         "    <property name=\"List\"><string>ModeList</string></property>\n"
@@ -304,12 +301,11 @@ TEST_F(BoardRunner, ValuesNoBoardNeedsAreWarnedAboutAndPassedOver)
         "    <widget class=\"TTwoJumper\" name=\"Pair\">\n"
         "     <property name=\"geometry\"><rect><x>0</x><y>30</y><width>200</width><height>16</height></rect></property>\n"
         "     <property name=\"Orientation\"><number>-5</number></property>\n"
-        "     <property name=\"ClosedFor\"><string>%1</string></property>\n"
         "    </widget>\n"
         "    <widget class=\"TBoardHighlight\" name=\"Inner\">\n"
         "     <property name=\"RadioPanel\"><string>ModePanel</string></property>\n"
         "    </widget>\n"
-        "   </widget>").arg(entries.join(','));
+        "   </widget>");
     Warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(&CollectWarning);
     TBoardRunner runner(Write("board.ui", Form(panel)));
@@ -323,7 +319,32 @@ TEST_F(BoardRunner, ValuesNoBoardNeedsAreWarnedAboutAndPassedOver)
     const QString said = Warnings.join('\n');
     EXPECT_TRUE(said.contains("Pair: Orientation 251 is none of otUp, otDown, otLeft, otRight")) << said.toStdString();
     EXPECT_TRUE(said.contains("Inner: RadioPanel ModePanel holds the highlight itself")) << said.toStdString();
-    EXPECT_TRUE(said.contains("Pair: ClosedFor \"0,1,2")) << said.toStdString();
+}
+
+// A ClosedFor of thousands of entries that the list does not have is kept
+// short by the jumper and refused by the form's check, naming the jumper.
+TEST_F(BoardRunner, HugeClosedForIsRefusedWithTheJumpersName)
+{
+    QStringList entries;
+    for (int i = 0; i < 5000; ++i)
+        entries.append(QString::number(i));
+    const QString panel = QStringLiteral(
+        "   <widget class=\"TRadioPanel\" name=\"ModePanel\">\n"
+        "    <property name=\"List\"><string>ModeList</string></property>\n"
+        "    <widget class=\"QComboBox\" name=\"ModeList\"/>\n"
+        "    <widget class=\"TTwoJumper\" name=\"Pair\">\n"
+        "     <property name=\"ClosedFor\"><string>%1</string></property>\n"
+        "    </widget>\n"
+        "   </widget>").arg(entries.join(','));
+    const QtMessageHandler previous = qInstallMessageHandler(&CollectWarning);
+    try {
+        TBoardRunner runner(Write("board.ui", Form(panel)));
+        qInstallMessageHandler(previous);
+        FAIL() << "the form was accepted";
+    } catch (const std::runtime_error &refused) {
+        qInstallMessageHandler(previous);
+        EXPECT_TRUE(QString::fromUtf8(refused.what()).contains(": error: Pair.ClosedFor")) << refused.what();
+    }
 }
 
 // A circle or the window taken away while the board runs leaves nothing
