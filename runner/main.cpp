@@ -1,34 +1,52 @@
 #include "tapplication.h"
+#include "tboardcommandline.h"
 #include "tboardrunner.h"
-#include "tplatformchoice.h"
+#include "theadlessplatform.h"
+#include "trunnerarguments.h"
 
-#include <QCommandLineParser>
 #include <QTextStream>
 #include <exception>
 
-// setupctrls-run FORM.ui: shows a board made of a Qt Designer form, its
-// photograph and its help text, with no program of its own.
+namespace {
+
+// Without a form only help and the version can be given.
+int RunWithoutForm(const TRunnerArguments &arguments, QTextStream &out, QTextStream &errors)
+{
+    if (!arguments.NamesSeveralForms() && arguments.AsksHelpOrVersion()) {
+        if (arguments.Rest().contains(QStringLiteral("--version")) || arguments.Rest().contains(QStringLiteral("-v")))
+            out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << "\n";
+        else
+            out << TBoardCommandLine::GenericHelp(QString::fromLatin1(TRunnerArguments::FormArgument));
+        out.flush();
+        return out.status() == QTextStream::Ok ? 0 : TBoardCommandLine::Failed;
+    }
+    errors << "setupctrls-run: give one form file\n"
+           << TBoardCommandLine::GenericHelp(QString::fromLatin1(TRunnerArguments::FormArgument));
+    return TBoardCommandLine::BadArguments;
+}
+
+} // namespace
+
+// setupctrls-run FORM.ui [options]: shows a board made of a Qt Designer
+// form, its photograph and its help text, with no program of its own; its
+// options write the fitting sheet or list the settings without a window.
 int main(int argc, char *argv[])
 {
-    TPlatformChoice::Apply(argc, argv);
+    THeadlessPlatform::Choose(argc, argv);
     TApplication application(argc, argv);
     application.setApplicationVersion(QStringLiteral(SETUPCTRLS_VERSION));
-    QTextStream errors(stderr);
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Shows a board made of a form built with the board setup components."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FORM.ui"), QStringLiteral("The board's form, as Qt Designer saves it."));
-    parser.process(application);
-    if (parser.positionalArguments().size() != 1) {
-        errors << "setupctrls-run: give one form file\n" << parser.helpText();
-        return 1;
-    }
+    QTextStream out(stdout), errors(stderr);
+    const TRunnerArguments arguments(application.arguments());
+    if (arguments.Form().isEmpty())
+        return RunWithoutForm(arguments, out, errors);
     try {
-        TBoardRunner runner(parser.positionalArguments().constFirst());
+        TBoardRunner runner(arguments.Form());
         for (const QString &warning : runner.Warnings())
             errors << "setupctrls-run: " << warning << Qt::endl;
+        TBoardCommandLine commandLine(*runner.MainWindow(), arguments.Rest(), out, errors, {},
+                                      QString::fromLatin1(TRunnerArguments::FormArgument));
+        if (const std::optional<int> status = commandLine.Run())
+            return *status;
         runner.Show();
         return application.exec();
     } catch (const std::exception &error) {

@@ -132,16 +132,16 @@ e2e_orca_keys '^Communication mode combo box' KP_Enter
 e2e_orca_await '^RS-422'
 
 e2e_log "a jumper's change is announced once; Return changes nothing"
-e2e_orca_keys '^RS-232 jumper A, open check box' Tab
+e2e_orca_keys '^232 A, open check box' Tab
 e2e_orca_keys '^(notification )?RS-232 \(factory default\) selected' space
 count=$(e2e_orca_since_mark | grep -c 'selected' || true)
 ((count == 1)) || e2e_fail "the new mode was announced $count times"
-e2e_orca_keys '^RS-232 jumper B, fitted check box checked' Tab
+e2e_orca_keys '^232 B, fitted check box checked' Tab
 e2e_orca_mark
 before_return=$E2E_ORCA_MARK
 xdotool key Return
-e2e_orca_keys '^RS-232 jumper C, fitted' Tab
-e2e_orca_keys '^RS-232 jumper B, fitted check box checked' shift+Tab
+e2e_orca_keys '^232 C, fitted' Tab
+e2e_orca_keys '^232 B, fitted check box checked' shift+Tab
 E2E_ORCA_MARK=$before_return
 e2e_orca_not_said 'selected|not checked'
 
@@ -150,10 +150,10 @@ e2e_orca_keys '^Communication mode combo box' shift+Tab shift+Tab
 e2e_orca_keys '^RS-485 \(Two-Wire\)\.?$' Down Down
 e2e_orca_keys '^RS-485 Termination check box' Tab
 heard=()
-for expected in "RS-232 jumper A, open" "RS-232 jumper B, open" "RS-232 jumper C, open" \
-  "RS-422 jumper A, open" "RS-422 jumper B, open" "Two-wire jumper A, fitted" \
-  "Two-wire jumper B, fitted" "Termination jumper, fitted" "RS-485 jumper A, fitted" \
-  "RS-485 jumper B, fitted" "RS-485 jumper C, fitted" "RS-485 jumper D, fitted"; do
+for expected in "232 A, open" "232 B, open" "232 C, open" \
+  "422 A, open" "422 B, open" "485 A, fitted" \
+  "485 B, fitted" "485 C, fitted" "485 D, fitted" \
+  "485 E, fitted" "485 F, fitted" "485 G, fitted"; do
   e2e_orca_keys "^$(e2e_regex_escape "$expected") check box" Tab
   heard+=("$expected")
 done

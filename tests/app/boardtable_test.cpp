@@ -197,7 +197,7 @@ TEST_F(BoardTables, ModePanelControls)
                        {"RS485JumperC", two, {200, 24, 16, 32}, "", {}, false},
                        {"RS485JumperD", two, {216, 24, 16, 32}, "", {}, false},
                        {"ModeCombo", "QComboBox", {8, 88, 225, 21}, "", {}, false},
-                       {"TermCheck", "QCheckBox", {24, 64, 185, 17}, "RS-485 Termination", {}, true},
+                       {"TermCheck", "QCheckBox", {24, 64, 185, 17}, "RS-485 Termination (485 C)", {}, true},
                    });
     EXPECT_TRUE(Form.TermCheck->isHidden());
     EXPECT_EQ(Form.ModeCombo->currentIndex(), -1);
