@@ -148,7 +148,10 @@ e2e_orca_not_said 'selected|not checked'
 e2e_log "twelve jumpers, twelve announcements"
 e2e_orca_keys '^Communication mode combo box' shift+Tab shift+Tab
 e2e_orca_keys '^RS-485 \(Two-Wire\)\.?$' Down Down
-e2e_orca_keys '^RS-485 Termination check box' Tab
+e2e_orca_keys '^RS-485 Termination \(485 C\) check box' Tab
+e2e_log "the termination box says which jumper it changes"
+e2e_orca_keys '^(notification )?485 C, open' space
+e2e_orca_keys '^(notification )?485 C, fitted' space
 heard=()
 for expected in "232 A, open" "232 B, open" "232 C, open" \
   "422 A, open" "422 B, open" "485 A, fitted" \
@@ -158,6 +161,19 @@ for expected in "232 A, open" "232 B, open" "232 C, open" \
   heard+=("$expected")
 done
 ((${#heard[@]} == 12)) || e2e_fail "heard ${#heard[@]} jumpers"
+
+e2e_log "the sheet for the same settings names the jumpers heard fitted"
+"$program" --mode rs485-2w --termination on --sheet "$E2E_OUT/sheet.pdf" \
+  || e2e_fail "the sheet for RS-485 (Two-Wire) was not written"
+# "Fit 485 A, B, C; leave all others open." names 485 A, 485 B and 485 C.
+printed=$(pdftotext "$E2E_OUT/sheet.pdf" - | tr -s ' \n' ' ' | grep -o 'Fit [^;]*;' | head -n1 \
+  | sed -e 's/^Fit //' -e 's/;$//' | awk -F', ' '{ for (i = 1; i <= NF; i++) { n = split($i, w, " ");
+      if (n > 1) group = w[1]; print group " " w[n] } }')
+spoken=$(printf '%s\n' "${heard[@]}" | sed -n 's/, fitted$//p')
+[ "$printed" = "$spoken" ] || e2e_fail "the sheet fits
+$printed
+where speech says fitted
+$spoken"
 xdotool key Escape
 e2e_poll 10 e2e_window_gone "Protocol/Mode" || e2e_fail "Esc did not close Protocol/Mode"
 

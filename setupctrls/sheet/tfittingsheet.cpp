@@ -211,7 +211,7 @@ TFittingSheet::TBlock TFittingSheet::ReadBlock(int number, const TBoardHighlight
     ReadControls(block, *highlight.RadioPanel());
     for (TDrawing &drawing : block.Drawings)
         if (drawing.ThreePins && drawing.Fitted)
-            drawing.BridgedAtEnd = drawing.BridgedPair.isEmpty() ? drawing.BridgedAtEnd : PairAtEnd(block, drawing);
+            drawing.BridgedAtEnd = PairAtEnd(block, drawing).value_or(drawing.BridgedAtEnd);
     block.Instructions = Instructions(block);
     return block;
 }
@@ -265,22 +265,25 @@ void TFittingSheet::ReadControls(TBlock &block, const TRadioPanel &panel)
 
 // The captions beside a three-pin drawing name its pins; of those named in
 // the bridged pair, the one farthest from the middle pin shows which end
-// the pair is at.
-bool TFittingSheet::PairAtEnd(const TBlock &block, const TDrawing &drawing)
+// the pair is at. Without such a caption the jumper's state tells.
+std::optional<bool> TFittingSheet::PairAtEnd(const TBlock &block, const TDrawing &drawing)
 {
     const bool upright = drawing.Place.height() >= drawing.Place.width();
-    const QStringList words = drawing.BridgedPair.split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
+    QStringList words = drawing.BridgedPair.split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
+    words.append(QString(drawing.BridgedPair).remove(u' ')); // "±5 V" beside a caption "±5V"
     const QPointF middle = QRectF(drawing.Place).center();
-    double farthest = 0;
+    std::optional<double> farthest;
     for (const TCaption &caption : block.Captions) {
-        if (!words.contains(caption.Text))
+        if (drawing.BridgedPair.isEmpty() || !words.contains(QString(caption.Text).remove(u' ')))
             continue;
         const QPointF at = QRectF(caption.Place).center() - middle;
         const double along = upright ? at.y() : at.x();
-        if (std::abs(along) > std::abs(farthest))
+        if (!farthest || std::abs(along) > std::abs(*farthest))
             farthest = along;
     }
-    return farthest > 0;
+    if (!farthest)
+        return std::nullopt;
+    return *farthest > 0;
 }
 
 // A named pair says what it bridges and where; without names the pins are

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 class TBoardHighlight;
@@ -119,7 +120,7 @@ private:
     static QImage SheetPhotograph(const TBoardImage &image);
     static TBlock ReadBlock(int number, const TBoardHighlight &highlight);
     static void ReadControls(TBlock &block, const TRadioPanel &panel);
-    static bool PairAtEnd(const TBlock &block, const TDrawing &drawing);
+    static std::optional<bool> PairAtEnd(const TBlock &block, const TDrawing &drawing);
     static QString ThreePinWords(const TDrawing &drawing);
     static QStringList Instructions(const TBlock &block);
 };

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -98,6 +99,9 @@ double ToPixels(double millimetres, int dotsPerInch)
 
 class FittingSheet : public testing::Test {
 protected:
+    // The sheet's footer names the version the program gives itself.
+    FittingSheet() { QCoreApplication::setApplicationVersion(KORVA9_VERSION); }
+
     TPaperEnvironment Metric{"en_GB.UTF-8", nullptr, nullptr};
     TMainForm Form;
     QTemporaryDir Folder;
