@@ -147,7 +147,9 @@ def check_list(checks, panel, label, entry):
 def check_mode_jumpers(checks, panel):
     """Each jumper is heard by its own name and state; the heading over it
     follows as its description, and no label stands in for its name."""
-    jumpers = [n for n in panel.children if n.role == "check box" and "jumper" in n.name]
+    designations = {name for name, _ in MODE_JUMPERS}
+    # The other check box of the panel is the termination box.
+    jumpers = [n for n in panel.children if n.role == "check box" and n.name.split(",")[0] in designations]
     names = [n.name.split(",")[0] for n in jumpers]
     checks.equal("order of the mode jumpers", names, [name for name, _ in MODE_JUMPERS])
     for node, (name, fitted) in zip(jumpers, MODE_JUMPERS):

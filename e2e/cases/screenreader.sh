@@ -108,7 +108,10 @@ e2e_orca_keys '^I/O voltage jumper, VI/O to 5V, lower two pins push button' Tab
 e2e_orca_not_said '^(3\.3V|VI/O|5V)'
 e2e_orca_keys '^(notification )?PC/104\+ Boards Using 3\.3V selected' space
 e2e_orca_keys '^(notification )?No PC/104\+ Boards Installed selected' space
-e2e_orca_keys '^I/O voltage jumper, open push button' shift+Tab Tab
+# One key at a time: two focus changes in quick succession reach Orca as
+# one, the jumper's, which already had the focus, and it says nothing.
+e2e_orca_keys '^I/O voltage combo box' shift+Tab
+e2e_orca_keys '^I/O voltage jumper, open push button' Tab
 xdotool key Escape
 e2e_poll 10 e2e_window_gone "I/O Voltage" || e2e_fail "Esc did not close I/O Voltage"
 
