@@ -115,7 +115,7 @@ void BM_HoverToPopupFirstCreation(benchmark::State &state)
         highlight->SetRadioPanel(panel);
         state.ResumeTiming();
 
-        highlight->MouseEnter(false);
+        highlight->MouseEnter();
         benchmark::DoNotOptimize(highlight->Popup()->isVisible());
 
         state.PauseTiming();
@@ -134,14 +134,14 @@ void BM_HoverToPopupReshow(benchmark::State &state)
     if (!QTest::qWaitForWindowExposed(&board.Host))
         state.SkipWithError("the window was never exposed");
     TBoardHighlight *highlight = board.Highlights[0];
-    highlight->MouseEnter(false);
+    highlight->MouseEnter();
     for (auto _ : state) {
         state.PauseTiming();
         highlight->Popup()->close();
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
-        highlight->MouseEnter(false);
+        highlight->MouseEnter();
         benchmark::DoNotOptimize(highlight->Popup()->isVisible());
     }
 }

@@ -91,14 +91,14 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
 # The platform plugins that draw on the screen are loaded at run time, so
 # they are named.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, libsetupctrls1 (= ${PROJECT_VERSION})")
+  "qt6-qpa-plugins, libsetupctrls${setupctrls_soversion} (= ${PROJECT_VERSION})")
 set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "${korva9_package_summary}
 Shows a photograph of the KORVA-9 board with circles over its connectors
 and jumper blocks. Hovering a circle describes that part; for a jumper
 block it draws the jumpers as they must be fitted for the chosen setting.
 It also writes a fitting sheet of the settings as PDF.")
 
-set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libsetupctrls1)
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libsetupctrls${setupctrls_soversion})
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
 # The loader's cache is refreshed by dpkg's ldconfig trigger rather than by
 # maintainer scripts. CPack writes scripts that call ldconfig for a library
@@ -121,7 +121,7 @@ set(CPACK_DEBIAN_SETUPCTRLS_PACKAGE_NAME libsetupctrls-dev)
 set(CPACK_DEBIAN_SETUPCTRLS_PACKAGE_SECTION libdevel)
 # The CMake package finds Qt 6 Widgets for the headers it includes.
 set(CPACK_DEBIAN_SETUPCTRLS_PACKAGE_DEPENDS
-  "libsetupctrls1 (= ${PROJECT_VERSION}), qt6-base-dev")
+  "libsetupctrls${setupctrls_soversion} (= ${PROJECT_VERSION}), qt6-base-dev")
 set(CPACK_DEBIAN_SETUPCTRLS_PACKAGE_SUGGESTS "designer-qt6")
 set(CPACK_COMPONENT_SETUPCTRLS_DESCRIPTION "Board setup components for Qt 6 (development files)
 A picture panel for a board photograph with highlight circles over its
@@ -135,7 +135,7 @@ visual components in Designer's widget box.")
 set(CPACK_DEBIAN_RUNNER_PACKAGE_NAME setupctrls-run)
 set(CPACK_DEBIAN_RUNNER_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_RUNNER_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, libsetupctrls1 (= ${PROJECT_VERSION})")
+  "qt6-qpa-plugins, libsetupctrls${setupctrls_soversion} (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_RUNNER_PACKAGE_SUGGESTS "libsetupctrls-dev")
 set(CPACK_COMPONENT_RUNNER_DESCRIPTION "Runs board setup programs made of a Qt Designer form
 Shows the main window of a board made with the board setup components:

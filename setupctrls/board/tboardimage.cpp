@@ -180,11 +180,8 @@ void TBoardImage::SetAutoSize(bool value)
     if (value == FAutoSize)
         return;
     FAutoSize = value;
-    if (FAutoSize) {
-        int w = width(), h = height();
-        if (CanAutoSize(w, h))
-            AutoSizeTo(QSize(w, h));
-    }
+    if (FAutoSize)
+        AutoSizeTo(SizeForPicture());
 }
 
 // A form writes its properties in any order: a form designer writes them in
@@ -216,17 +213,18 @@ QRect TBoardImage::DrawRect() const
     return QRect(0, 0, pw, ph);
 }
 
-bool TBoardImage::CanAutoSize(int &newWidth, int &newHeight) const
+QSize TBoardImage::SizeForPicture() const
 {
     const int pw = FPicture.Width(), ph = FPicture.Height();
+    QSize wanted = size();
     // A panel being designed without a picture keeps the size it was given.
     if (TDesignMode::IsDesigning(this) && (pw <= 0 || ph <= 0))
-        return true;
+        return wanted;
     if (FAlign == alNone || FAlign == alLeft || FAlign == alRight)
-        newWidth = pw;
+        wanted.setWidth(pw);
     if (FAlign == alNone || FAlign == alTop || FAlign == alBottom)
-        newHeight = ph;
-    return true;
+        wanted.setHeight(ph);
+    return wanted;
 }
 
 // A circle passes its own mouse events on to the panel; those are no click
@@ -261,9 +259,7 @@ void TBoardImage::KeepAutoSize()
 {
     if (!FAutoSize || FPicture.Width() <= 0 || FPicture.Height() <= 0)
         return;
-    int w = width(), h = height();
-    CanAutoSize(w, h);
-    const QSize wanted = QSize(w, h).boundedTo(maximumSize()).expandedTo(minimumSize());
+    const QSize wanted = SizeForPicture().boundedTo(maximumSize()).expandedTo(minimumSize());
     if (wanted != size())
         AutoSizeTo(wanted);
 }
@@ -287,8 +283,6 @@ void TBoardImage::PictureUpdated()
         graphic->SetTransparent(FTransparent);
         SetOpaque(!graphic->Transparent()
                   && (FStretch || (pw >= width() && ph >= height())));
-        if (NotifyPalette() && FPainting)
-            repaint();
     } else {
         SetOpaque(false);
     }
@@ -306,13 +300,6 @@ void TBoardImage::SetOpaque(bool opaque)
 bool TBoardImage::IsOpaque() const
 {
     return testAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-bool TBoardImage::NotifyPalette()
-{
-    // Decoded JPEGs are true-colour images on true-colour displays: there is
-    // never a palette to realise, so there is never a palette change to send.
-    return false;
 }
 
 void TBoardImage::RecordDesignPosition()
@@ -409,7 +396,7 @@ void TBoardImage::StartTour()
 {
     if (!First)
         return;
-    First->MouseEnter(false);
+    First->MouseEnter();
     First->Click();
-    First->MouseLeave(false);
+    First->MouseLeave();
 }

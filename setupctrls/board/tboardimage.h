@@ -97,9 +97,6 @@ public:
     // The dashed frame that shows the panel's bounds while it is designed;
     // highlights draw it under themselves too, so that it runs on unbroken.
     void DrawDesignFrame(QPainter &painter) const;
-    // The auto-size query: the size the panel wants for its picture.
-    bool CanAutoSize(int &newWidth, int &newHeight) const;
-    bool NotifyPalette();
 
 signals:
     // The left button went down and up over the panel itself, not over one
@@ -121,6 +118,9 @@ private:
     void UpdateAspectRatio();
     void KeepAutoSize();
     void AutoSizeTo(QSize wanted);
+    // The size the panel wants for its picture, along the edges its
+    // alignment leaves free.
+    QSize SizeForPicture() const;
     void RecordDesignPosition();
     bool CenterOnParent();
     void StartTour();

@@ -21,6 +21,8 @@ public:
     }
     bool Editing() const { return FEditing; }
     const QString &Typed() const { return FTyped; }
+    // The name the reference had when the edit began.
+    const QString &Before() const { return FBefore; }
 
     // Ends the edit and sets `name` to the name to keep, looked up among the
     // descendants of `scope`; false when the typed name was refused.

@@ -2,19 +2,17 @@
 
 #include "tcolor.h"
 #include "thighlightlooks.h"
+#include "thighlightmenuentry.h"
+#include "thighlightpanelreference.h"
+#include "thighlightpopup.h"
 #include "thighlighttypes.h"
-#include "tleavegrace.h"
 #include "tpopupform.h"
 #include "tradiopanel.h"
 
 #include <QAction>
 #include <QMenuBar>
-#include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <optional>
-
-class QMenu;
 
 // The translucent ring laid over one connector or jumper block of the board
 // photograph, as a child of the picture panel. Hovering it opens a popup
@@ -22,7 +20,10 @@ class QMenu;
 // that popup. It lists itself in the main menu under its type's menu.
 //
 // Twins: highlights on the same picture panel with an equal title and type
-// act as one (one popup, one menu entry, lit, pinned and closed together).
+// act as one (one popup, one menu entry, lit, pinned and closed together);
+// see THighlightTwins. The popup window is THighlightPopup's, the menu entry
+// THighlightMenuEntry's and the RadioPanel reference
+// THighlightPanelReference's; the highlight keeps its properties and events.
 //
 // At run time the looks are built once, at the first paint. While designed
 // in a form designer they are rebuilt at every paint, so that a change of
@@ -58,12 +59,13 @@ public:
     void SetTitle(const QString &value);
     const QString &DisplayTitle() const { return FDisplayTitle; }
     const QString &IdentTitle() const { return FIdentTitle; }
-    TRadioPanel *RadioPanel() const { return FRadioPanel; }
+    TRadioPanel *RadioPanel() const { return FPanelReference.Panel(); }
     // Refused silently when another highlight, not a twin, has the panel.
-    void SetRadioPanel(TRadioPanel *value);
-    void LinkRadioPanel(TRadioPanel *value);
-    QString RadioPanelName() const;
-    void setRadioPanel(const QString &name);
+    void SetRadioPanel(TRadioPanel *value) { FPanelReference.Set(value); }
+    // Stores the panel without a check, as a twin that follows is given it.
+    void LinkRadioPanel(TRadioPanel *value) { FPanelReference.Link(value); }
+    QString RadioPanelName() const { return FPanelReference.Name(); }
+    void setRadioPanel(const QString &name) { FPanelReference.SetName(name); }
     // Resolves RadioPanel by name in the window that holds the highlight;
     // until then the highlight counts as being loaded.
     Q_INVOKABLE void Loaded();
@@ -79,9 +81,9 @@ public:
     void setCreatePopup(bool value) { CreatePopup = value; }
     void setHighlightType(THighlightType value) { SetHighlightType(value); }
     void setTitle(const QString &value) { SetTitle(value); }
-    QMenuBar *BoardMenu() const { return FBoardMenu; }
-    void AddToMenu();
-    void SetMenuCheck(bool value);
+    QMenuBar *BoardMenu() const { return FMenuEntry.Menu(); }
+    void AddToMenu() { FMenuEntry.Add(); }
+    void SetMenuCheck(bool value) { FMenuEntry.SetCheck(value); }
     void MenuItemClick(QObject *sender);
     void PreviousClick(QObject *sender);
     void NextClick(QObject *sender);
@@ -89,18 +91,22 @@ public:
 
     // Hover, click and the popup window.
     bool CreatePopup = true;
-    TPopupForm *Popup() const { return FPopup; }
+    TPopupForm *Popup() const { return FPopup.Form(); }
     bool Hovered() const { return FHovered; }
-    bool Pinned() const { return FPinned; }
+    bool Pinned() const { return FPopup.Pinned(); }
     bool PopupActive() const { return FPopupActive; }
-    // `relayed` is set when a twin passes its own notification on.
-    void MouseEnter(bool relayed);
-    void MouseLeave(bool relayed);
+    // The pointer came onto, or went off, the circle: this highlight and
+    // its twins follow.
+    void MouseEnter();
+    void MouseLeave();
     void Click();
     void Pin();
     void PinAndFocus();
-    void ShowPopup();
-    void SetPopupActive(bool value, bool relay);
+    void ShowPopup() { FPopup.Show(); }
+    // The popup became, or stopped being, the active window: lit so on this
+    // highlight and its twins, or on this one alone.
+    void SetPopupActive(bool value);
+    void SetPopupActiveAlone(bool value);
     void Unhover();
     void PopupClose();
 
@@ -121,24 +127,10 @@ private:
     void Paint();
     void Prepare();
     void BuildBitmaps();
-    const TBoardHighlight *PanelOwner(const TRadioPanel *panel) const;
-    void ReportPanelTaken(const TRadioPanel *panel, const TBoardHighlight *owner) const;
-    void OfferTwinsPanel(TRadioPanel *panel);
-
-    bool OnPicturePanel() const;
-    bool IsTwinOf(const TBoardHighlight *other) const;
-    void ForEachTwin(bool includeSelf, const std::function<void(TBoardHighlight *)> &step);
-    bool FormServesTitle() const;
-    void CreatePopupForm();
-    void MovePanelIntoPopup(int memoHeight);
-    QPoint PopupPlace(QPoint panelPlace) const;
-    void PlacePopup();
-    void BindPopupButtons();
-    void FocusPopupControl();
-    bool CursorInPopup() const;
-    void PinByMovingIn();
-    void AwaitPointerOnItsWay();
-    QAction *MakeMenuEntry(QObject *owner, QMenu *typeMenu);
+    // What the pointer's coming and going does to this highlight alone;
+    // false from EnterAlone when it changed nothing.
+    bool EnterAlone();
+    void LeaveAlone();
     void Navigate(int step);
 
     // Looks and type.
@@ -150,23 +142,16 @@ private:
     THighlightType FHighlightType = htOptions;
     // State of hover and popup.
     bool FHovered = false;
-    QPointer<TPopupForm> FPopup;
-    QPoint FPopupPlace; // where the popup was laid out, before it is kept on screen
-    // Titles and menu.
-    QString FTitle;
-    QString FDisplayTitle;
-    QString FIdentTitle;
-    QPointer<QMenuBar> FBoardMenu;
-    QPointer<QAction> FMenuEntry; // the entry this highlight made, if any
-    bool FPrepared = false;
-    bool FPinned = false;
-    QPointer<TRadioPanel> FRadioPanel;
-    QString FRadioPanelName;
-    bool FRadioPanelEdited = false; // a designer's edit of the name is under way
-    QString FRadioPanelNameBefore;
-    bool FLoaded = false;
     bool FPopupActive = false;
     bool FLeftPressed = false;
     std::optional<QPoint> FHeldEnterAt; // an enter under a pointer that had not moved
-    TLeaveGrace FLeaveGrace; // the popup kept for a pointer crossing to it
+    // Titles, panel and menu.
+    QString FTitle;
+    QString FDisplayTitle;
+    QString FIdentTitle;
+    bool FPrepared = false;
+    THighlightPanelReference FPanelReference{this};
+    THighlightMenuEntry FMenuEntry{this};
+    // Last, so that it goes first: the popup may still ask the rest.
+    THighlightPopup FPopup{this};
 };

@@ -193,7 +193,7 @@ void TPopupForm::ActivationChanged()
 {
     const bool active = isVisible() && QApplication::activeWindow() == this;
     if (FHighlight)
-        FHighlight->SetPopupActive(active, true);
+        FHighlight->SetPopupActive(active);
     if (active == FActive)
         return;
     FActive = active;

@@ -53,7 +53,7 @@ protected:
     {
         Form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
-        highlight->MouseEnter(false);
+        highlight->MouseEnter();
         highlight->Pin();
         Popup = highlight->Popup();
         ASSERT_NE(Popup, nullptr);

@@ -71,8 +71,8 @@ TEST_F(HighDpi, BrightRingIsPaintedOneToOne)
     }
     EXPECT_GE(nearWhite, 1);
 
-    mode->MouseEnter(false);
-    mode->SetPopupActive(true, false);
+    mode->MouseEnter();
+    mode->SetPopupActiveAlone(true);
     const QImage painted = Form.BoardImage1->grab(mode->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(painted.size(), bright.size());
     EXPECT_EQ(painted, bright);

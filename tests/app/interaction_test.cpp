@@ -395,7 +395,7 @@ TEST(KeyboardClose, ClickOnTheCircleOpensThePopupPinnedAndLit)
     EXPECT_EVENTUALLY(form.ModeHighlight->Prepared());
     QCursor::setPos(form.mapToGlobal(QPoint(10, form.height() - 10))); // over no circle
     TBoardHighlight *mode = form.ModeHighlight;
-    mode->MouseEnter(false);
+    mode->MouseEnter();
     ASSERT_TRUE(mode->Popup() && mode->Popup()->isVisible());
     mode->Popup()->close();
     ASSERT_FALSE(mode->Hovered());

@@ -141,7 +141,7 @@ TEST_F(MainForm, InformationPopupShowsOnlyItsDescription)
 {
     ShowAndPaint();
     TBoardHighlight *com2 = Highlight("InfoCOM2Highlight");
-    com2->MouseEnter(false);
+    com2->MouseEnter();
     TPopupForm *popup = com2->Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->windowTitle(), "COM2");
@@ -156,7 +156,7 @@ TEST_F(MainForm, PopupLaidOutLeftOfTheScreenIsPlacedAtItsEdge)
 {
     ShowAndPaint();
     TBoardHighlight *bus = Highlight("InfoPC104Highlight"); // its panel's design Left is -88
-    bus->MouseEnter(false);
+    bus->MouseEnter();
     ASSERT_NE(bus->Popup(), nullptr);
     const int designLeft = Form.BoardImage1->x() - (195 - (-88));
     EXPECT_EQ(bus->Popup()->pos().x(), std::max(0, designLeft));

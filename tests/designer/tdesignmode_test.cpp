@@ -211,7 +211,7 @@ TEST(DesignMode, DesignedHighlightOpensNoPopupAndLeavesItsPanelOnTheForm)
     TBoardHighlight *circle = designed.AddHighlight("InfoCOM2Highlight", "COM2", QRect(100, 100, 48, 24));
     circle->SetRadioPanel(panel);
     designed.ShowAndPaint();
-    circle->MouseEnter(false);
+    circle->MouseEnter();
     circle->Click();
     EXPECT_EQ(circle->Popup(), nullptr);
     EXPECT_FALSE(circle->Hovered());
@@ -220,7 +220,7 @@ TEST(DesignMode, DesignedHighlightOpensNoPopupAndLeavesItsPanelOnTheForm)
     TDesignForm running(false);
     TBoardHighlight *runCircle = running.AddHighlight("InfoCOM2Highlight", "COM2", QRect(100, 100, 48, 24));
     running.ShowAndPaint();
-    runCircle->MouseEnter(false);
+    runCircle->MouseEnter();
     EXPECT_NE(runCircle->Popup(), nullptr);
 }
 

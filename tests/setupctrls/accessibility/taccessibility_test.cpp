@@ -261,7 +261,7 @@ protected:
         Check->setGeometry(24, 64, 185, 17);
         Highlight = Board.AddHighlight("Keys", htSettings, QRect(40, 30, 40, 30), Panel);
         Board.ShowAndPaint();
-        Highlight->MouseEnter(false);
+        Highlight->MouseEnter();
         Highlight->Pin();
         Popup = Highlight->Popup();
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Popup; }));
@@ -454,7 +454,7 @@ TEST_P(TPopupEscape, EscActsAsDone)
     if (std::string(row.Opened) == "menu") {
         entry->trigger();
     } else {
-        Highlight->MouseEnter(false);
+        Highlight->MouseEnter();
         Popup->activateWindow(); // the keyboard in it, without pinning it
     }
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Popup; }));
@@ -500,7 +500,7 @@ protected:
     void ReopenByHoverAndKeepTheKeyboard()
     {
         Popup->close();
-        Highlight->MouseEnter(false);
+        Highlight->MouseEnter();
         Board.Host.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Board.Host));
         ASSERT_TRUE(Popup->isVisible());
@@ -587,7 +587,7 @@ TEST(TRadioPanelAccessibility, NamedByItsPopupAndDescribedByItsLines)
     TBoardHighlight *highlight = board.AddHighlight("Place", htSettings, QRect(40, 30, 40, 30), panel);
     EXPECT_EQ(NameOf(panel), ""); // still waiting hidden on the main window
     EXPECT_EQ(DescriptionOf(panel), "First line. Second line.");
-    highlight->MouseEnter(false);
+    highlight->MouseEnter();
     EXPECT_EQ(NameOf(panel), "Place");
     panel->setAccessibleName("Own name");
     EXPECT_EQ(NameOf(panel), "Own name");

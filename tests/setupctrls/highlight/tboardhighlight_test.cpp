@@ -1,6 +1,7 @@
 #include "thighlightfixture.h"
 
 #include <QPainter>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,30 +18,68 @@ QRgb At(const QImage &image, QPoint point)
 
 // ------------------------------------------------------------ type table
 
+// How far a pixel has moved from the mid-grey under it.
+int Distance(QRgb pixel)
+{
+    return std::abs(qRed(pixel) - 128) + std::abs(qGreen(pixel) - 128) + std::abs(qBlue(pixel) - 128);
+}
+
+// Each channel moves from the grey towards the channel of `colour`.
+bool MovesTowards(QRgb pixel, QColor colour)
+{
+    auto towards = [](int value, int target) { return target > 128 ? value > 128 : value < 128; };
+    return towards(qRed(pixel), colour.red()) && towards(qGreen(pixel), colour.green())
+        && towards(qBlue(pixel), colour.blue());
+}
+
 struct TTypeRow {
     THighlightType Type;
-    TColor Tint;
-    float Normal, Hover, Bright;
+    QColor Colour; // as the user sees the ring
+    const char *Kind;
 };
+
+void PrintTo(const TTypeRow &row, std::ostream *os)
+{
+    *os << row.Kind;
+}
 
 class THighlightTypeTable : public testing::TestWithParam<TTypeRow> {};
 
-TEST_P(THighlightTypeTable, TypeSetsColourAndStrengths)
+// On the ring, away from the bright look's white core, every look tints the
+// picture towards the type's colour, more strongly from normal to hover to
+// bright.
+TEST_P(THighlightTypeTable, TypeTintsTheRingInItsColourAtRisingStrengths)
 {
     const TTypeRow row = GetParam();
-    TBoardHighlight highlight;
-    highlight.SetHighlightType(row.Type);
-    EXPECT_EQ(highlight.HighlightType(), row.Type);
-    EXPECT_EQ(highlight.TintColor(), row.Tint);
-    EXPECT_EQ(highlight.NormalBlend(), row.Normal);
-    EXPECT_EQ(highlight.HoverBlend(), row.Hover);
-    EXPECT_EQ(highlight.BrightBlend(), row.Bright);
+    THighlightFixture board;
+    TBoardHighlight *highlight = board.AddHighlight("Grey", row.Type, QRect(40, 30, 65, 65));
+    board.Paint();
+    EXPECT_EQ(highlight->accessibleDescription(), row.Kind);
+    const THighlightLooks &looks = highlight->Looks();
+    const QPoint ring(58, 32);
+    for (const QImage *look : {&looks.NormalBitmap(), &looks.HoverBitmap(), &looks.BrightBitmap()})
+        EXPECT_TRUE(MovesTowards(At(*look, ring), row.Colour)) << QColor(At(*look, ring)).name().toStdString();
+    EXPECT_LT(Distance(At(looks.NormalBitmap(), ring)), Distance(At(looks.HoverBitmap(), ring)));
+    EXPECT_LT(Distance(At(looks.HoverBitmap(), ring)), Distance(At(looks.BrightBitmap(), ring)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, THighlightTypeTable,
-                         testing::Values(TTypeRow{htOptions, 0xFF0000, 0.25f, 0.5f, 1.0f},
-                                         TTypeRow{htSettings, 0x00FFFF, 0.5f, 0.75f, 1.0f},
-                                         TTypeRow{htCalibration, 0x0000FF, 0.5f, 0.75f, 1.0f}));
+                         testing::Values(TTypeRow{htOptions, Qt::blue, "Information"},
+                                         TTypeRow{htSettings, Qt::yellow, "Setting"},
+                                         TTypeRow{htCalibration, Qt::red, "Calibration"}));
+
+// An information circle lies fainter on the picture than a setting's until
+// it is hovered.
+TEST(TBoardHighlight, InformationRestsFainterThanSettings)
+{
+    THighlightFixture board;
+    TBoardHighlight *information = board.AddHighlight("Info", htOptions, QRect(20, 20, 65, 65));
+    TBoardHighlight *setting = board.AddHighlight("Set", htSettings, QRect(120, 20, 65, 65));
+    board.Paint();
+    const QPoint ring(58, 32);
+    EXPECT_LT(Distance(At(information->Looks().NormalBitmap(), ring)),
+              Distance(At(setting->Looks().NormalBitmap(), ring)));
+}
 
 TEST(TBoardHighlight, StartsAsA65PixelSettingsHighlight)
 {
@@ -124,9 +163,9 @@ TEST_P(THighlightLookChoice, PaintCopiesTheChosenLook)
     highlight->CreatePopup = false;
     board.Paint();
     if (row.Hovered)
-        highlight->MouseEnter(false);
+        highlight->MouseEnter();
     if (row.Active)
-        highlight->SetPopupActive(true, false);
+        highlight->SetPopupActiveAlone(true);
 
     const THighlightLooks &looks = highlight->Looks();
     const QImage &expected = QString(row.Expected) == "bright" ? looks.BrightBitmap()
@@ -161,19 +200,21 @@ TEST(TBoardHighlight, LooksAreBuiltOnceAndKeptThroughTypeAndSizeChanges)
 TEST(TBoardHighlight, LooksIncludeLowerOverlappingHighlights)
 {
     THighlightFixture board;
-    TBoardHighlight *lower = board.AddHighlight("Lower", htOptions, QRect(20, 20, 60, 60));
+    board.AddHighlight("Lower", htOptions, QRect(20, 20, 60, 60));
     TBoardHighlight *upper = board.AddHighlight("Upper", htSettings, QRect(50, 40, 60, 50));
     board.Paint();
 
-    QImage expected(upper->size(), QImage::Format_RGB32);
-    expected.fill(board.Image->Picture().Graphic()->Image().pixel(0, 0));
-    {
-        QPainter painter(&expected);
-        painter.drawImage(lower->pos() - upper->pos(), lower->Looks().NormalBitmap());
-    }
-    THighlightLooks::TintRing(expected, 59, 49, upper->NormalBlend(), upper->TintColor(), false);
-    EXPECT_EQ(upper->Looks().NormalBitmap(), expected);
-    EXPECT_NE(At(upper->Looks().NormalBitmap(), {5, 5}), Grey); // lies over the lower ring
+    // Worked out by hand. The lower (information, strength 0.25) tints the
+    // grey inside its ring by 0.04 towards blue: 128 * 0.96 = 122.88 and
+    // 122.88 + 255 * 0.04 = 133.08 give (123, 123, 133). The upper (setting,
+    // strength 0.5) tints by 0.08 towards yellow: over that, 123 * 0.92 +
+    // 255 * 0.08 = 133.56 and 133 * 0.92 = 122.36 give (134, 134, 122);
+    // over the bare grey, 128 * 0.92 + 20.4 = 138.16 and 117.76 give
+    // (138, 138, 118).
+    const QImage &look = upper->Looks().NormalBitmap();
+    EXPECT_EQ(At(look, {5, 5}), Rgb(123, 123, 133));    // outside its ellipse, over the lower's inside
+    EXPECT_EQ(At(look, {15, 20}), Rgb(134, 134, 122));  // inside both
+    EXPECT_EQ(At(look, {45, 25}), Rgb(138, 138, 118));  // inside its own over the bare picture
 }
 
 // A narrow, tall control gives an ellipse: its ring is thick at the top and
@@ -210,8 +251,8 @@ TEST_P(THighlightTinySizes, ShowThePictureUnchanged)
     THighlightFixture board;
     TBoardHighlight *highlight = board.AddHighlight("Tiny", htSettings, QRect(QPoint(40, 30), size));
     board.Paint();
-    highlight->MouseEnter(false);
-    highlight->SetPopupActive(true, true);
+    highlight->MouseEnter();
+    highlight->SetPopupActive(true);
     board.Paint();
     const QImage &bright = highlight->Looks().BrightBitmap();
     for (int y = 0; y < bright.height(); ++y)

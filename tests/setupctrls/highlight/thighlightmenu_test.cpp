@@ -179,7 +179,7 @@ TEST_F(THighlightMenuCommands, ChoosingAnEntryOpensPinnedAndChoosingItAgainClose
 
 TEST_F(THighlightMenuCommands, ChoosingTheEntryOfAnOpenUnpinnedPopupPinsIt)
 {
-    Com2->MouseEnter(false);
+    Com2->MouseEnter();
     ASSERT_FALSE(Com2->Pinned());
     Entry(Com2)->trigger();
     EXPECT_TRUE(OpenAndPinned(Com2));
@@ -230,7 +230,7 @@ TEST_F(THighlightMenuCommands, NextInAOneEntryMenuReopensThePopupPinned)
 {
     TBoardHighlight *lone = Board.AddHighlight("Trim", htCalibration, QRect(160, 10, 20, 20));
     Board.Paint();
-    lone->MouseEnter(false);
+    lone->MouseEnter();
     ASSERT_FALSE(lone->Pinned());
     lone->Popup()->NextButton()->click();
     EXPECT_TRUE(THighlightFixture::IsOpen(lone));
@@ -253,7 +253,7 @@ TEST_F(THighlightMenuCommands, RenamedHighlightLosesItsEntry)
     Com2->SetTitle("COM2");
     EXPECT_EQ(Com2->IdentTitle(), "COM2");
     Com2->SetTitle("Serial 2");
-    Com2->MouseEnter(false);
+    Com2->MouseEnter();
     Com2->Click();
     EXPECT_FALSE(Entry(Ide)->isChecked());
     EXPECT_FALSE(Board.Menu("&Options")->actions().at(1)->isChecked());
@@ -270,7 +270,7 @@ TEST(THighlightMenu, CheckedEntryClosesTheTwinsPopup)
     TBoardHighlight *twin = board.AddHighlight("Twin", htOptions, QRect(40, 10, 20, 20));
     board.ShowAndPaint();
     THighlightFixture::PointAtNothing();
-    twin->MouseEnter(false);
+    twin->MouseEnter();
     twin->Click();
     ASSERT_EQ(maker->Popup(), nullptr);
     QAction *entry = board.Menu("&Options")->actions().at(0);

@@ -18,7 +18,7 @@ TEST(THighlightWindowing, APopupIsSizedAgainWithItsOwnFrameOnceItIsShown)
     TBoardHighlight *highlight = board.AddHighlight("Power Connector", htOptions, QRect(40, 30, 40, 30));
     board.ShowAndPaint();
     ASSERT_EQ(TFormGeometry::FrameMargins(&board.Host), QMargins());
-    highlight->MouseEnter(false);
+    highlight->MouseEnter();
 
     TPopupForm *popup = highlight->Popup();
     ASSERT_NE(popup, nullptr);
@@ -38,7 +38,7 @@ TEST(THighlightWindowing, AMinimisedPopupCountsAsClosed)
     THighlightFixture board;
     TBoardHighlight *highlight = board.AddHighlight("COM2", htOptions, QRect(40, 30, 40, 30));
     board.ShowAndPaint();
-    highlight->MouseEnter(false);
+    highlight->MouseEnter();
     highlight->Click();
     QAction *entry = board.Menu("&Options")->actions().value(0);
     ASSERT_TRUE(entry && entry->isChecked());
@@ -48,7 +48,7 @@ TEST(THighlightWindowing, AMinimisedPopupCountsAsClosed)
     EXPECT_FALSE(entry->isChecked());
     EXPECT_FALSE(highlight->Hovered());
 
-    highlight->MouseEnter(false);
+    highlight->MouseEnter();
     EXPECT_TRUE(highlight->Popup()->isVisible());
     EXPECT_FALSE(highlight->Popup()->isMinimized());
     EXPECT_FALSE(highlight->Pinned());
@@ -92,7 +92,7 @@ TEST(THighlightWindowing, MenusDoNotCountAsFormsThatServeAHighlight)
     TBoardHighlight *highlight = board.AddHighlight("", htOptions, QRect(40, 30, 40, 30));
     board.ShowAndPaint();
     ASSERT_NE(board.Menu("&File"), nullptr);
-    highlight->MouseEnter(false);
+    highlight->MouseEnter();
     EXPECT_NE(highlight->Popup(), nullptr);
 }
 

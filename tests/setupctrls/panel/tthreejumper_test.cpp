@@ -33,19 +33,15 @@ const QRect UprightPins[] = {Box(7, 6, 13, 12), Box(18, 6, 24, 12), Box(30, 6, 3
 // The same pins on the board's 18 × 43 jumper lying otLeft, pin 1 first.
 const QRect LeftPins[] = {Box(6, 30, 12, 36), Box(6, 19, 12, 25), Box(6, 7, 12, 13)};
 
-TEST(TThreeJumper, NewJumperIsAnOpenHeaderLyingFlat)
+// The frame's defaults, shared with the two-pin jumper, are in
+// tjumperframe_test.cpp.
+TEST(TThreeJumper, NewJumperIsOpenAndMayStayOpen)
 {
     static_assert(!std::is_base_of_v<TTwoJumper, TThreeJumper>,
                   "option panels must not take three-pin jumpers for two-pin ones");
     TThreeJumper jumper;
-    EXPECT_EQ(jumper.size(), QSize(43, 18));
-    EXPECT_EQ(jumper.Orientation(), otUp);
     EXPECT_EQ(jumper.JumperState(), jsOpen);
     EXPECT_TRUE(jumper.AllowOpen());
-    EXPECT_EQ(jumper.BaseColor(), 0x808080u);
-    EXPECT_EQ(jumper.JumperColor(), 0x000080u);
-    EXPECT_EQ(jumper.PinColor(), 0x00FFFFu);
-    EXPECT_EQ(jumper.BorderStyle(), bsSingle);
 }
 
 TEST(TThreeJumper, OpenHeaderIsTheBodyWithThreePinsOnly)
@@ -130,36 +126,6 @@ TEST(TThreeJumper, WithoutBorderTheJumperIsStillOutlined)
     const TJumperShot shot(jumper);
     EXPECT_TRUE(shot.HasRectangle(Box(0, 0, 27, 18), Black, Maroon));
     EXPECT_EQ(shot.At(41, 9), TJumperShot::Name(Grey)); // the body's right edge
-}
-
-TEST(TThreeJumper, BackgroundIsTheOptionPanelColourElseTheButtonFace)
-{
-    const QColor panelColour(0x20, 0x60, 0xA0);
-    TRadioPanel panel;
-    panel.SetColor(panelColour);
-    QWidget plain;
-    EXPECT_EQ(TJumperShot(*new TThreeJumper(&panel)).At(0, 0), TJumperShot::Name(panelColour));
-    EXPECT_EQ(TJumperShot(*new TThreeJumper(&plain)).At(0, 0), TJumperShot::Name(ButtonFace()));
-}
-
-TEST(TThreeJumper, DisabledJumperIsDrawnLikeAnEnabledOne)
-{
-    TThreeJumper enabled;
-    TThreeJumper disabled;
-    enabled.SetJumperState(jsRight);
-    disabled.SetJumperState(jsRight);
-    disabled.setEnabled(false);
-    EXPECT_EQ(TJumperShot(disabled).Image(), TJumperShot(enabled).Image());
-}
-
-TEST(TThreeJumper, SwapsItsSizeAtThePaintAfterTurningOnceShown)
-{
-    TThreeJumper jumper;
-    jumper.grab();
-    jumper.SetOrientation(otRight);
-    EXPECT_EQ(jumper.size(), QSize(43, 18));
-    jumper.grab();
-    EXPECT_EQ(jumper.size(), QSize(18, 43));
 }
 
 struct TClickCase {
@@ -281,17 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{"JumperState", [](TThreeJumper &j) { j.SetJumperState(jsOpen); },
                    [](TThreeJumper &j) { j.SetJumperState(jsRight); }},
         TWriteCase{"AllowOpen", [](TThreeJumper &j) { j.SetAllowOpen(true); },
-                   [](TThreeJumper &j) { j.SetAllowOpen(false); }},
-        TWriteCase{"Orientation", [](TThreeJumper &j) { j.SetOrientation(otUp); },
-                   [](TThreeJumper &j) { j.SetOrientation(otDown); }},
-        TWriteCase{"BaseColor", [](TThreeJumper &j) { j.SetBaseColor(0x808080); },
-                   [](TThreeJumper &j) { j.SetBaseColor(0x808081); }},
-        TWriteCase{"JumperColor", [](TThreeJumper &j) { j.SetJumperColor(0x000080); },
-                   [](TThreeJumper &j) { j.SetJumperColor(0x000081); }},
-        TWriteCase{"PinColor", [](TThreeJumper &j) { j.SetPinColor(0x00FFFF); },
-                   [](TThreeJumper &j) { j.SetPinColor(0x00FFFE); }},
-        TWriteCase{"BorderStyle", [](TThreeJumper &j) { j.SetBorderStyle(bsSingle); },
-                   [](TThreeJumper &j) { j.SetBorderStyle(bsNone); }}),
+                   [](TThreeJumper &j) { j.SetAllowOpen(false); }}),
     [](const testing::TestParamInfo<TWriteCase> &info) { return std::string(info.param.Property); });
 
 } // namespace

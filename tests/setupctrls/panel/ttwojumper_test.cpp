@@ -50,16 +50,11 @@ public:
     using TRadioPanel::TRadioPanel;
 };
 
-TEST(TTwoJumper, NewJumperIsAnOpenHeaderLyingFlat)
+// The frame's defaults, shared with the three-pin jumper, are in
+// tjumperframe_test.cpp.
+TEST(TTwoJumper, NewJumperIsOpen)
 {
-    TTwoJumper jumper;
-    EXPECT_EQ(jumper.size(), QSize(34, 18));
-    EXPECT_EQ(jumper.Orientation(), otUp);
-    EXPECT_FALSE(jumper.Closed());
-    EXPECT_EQ(jumper.BaseColor(), 0x808080u);
-    EXPECT_EQ(jumper.JumperColor(), 0x000080u);
-    EXPECT_EQ(jumper.PinColor(), 0x00FFFFu);
-    EXPECT_EQ(jumper.BorderStyle(), bsSingle);
+    EXPECT_FALSE(TTwoJumper().Closed());
 }
 
 TEST(TTwoJumper, OpenHeaderIsAGreyBodyWithTwoYellowPins)
@@ -191,34 +186,12 @@ TEST(TTwoJumper, ColoursComeFromTheProperties)
     EXPECT_EQ(TJumperShot(jumper).At(17, 9), "#ff0000");
 }
 
-TEST(TTwoJumper, DisabledJumperIsDrawnLikeAnEnabledOne)
-{
-    for (const bool closed : {false, true}) {
-        TTwoJumper enabled;
-        TTwoJumper disabled;
-        enabled.SetClosed(closed);
-        disabled.SetClosed(closed);
-        disabled.setEnabled(false);
-        EXPECT_EQ(TJumperShot(disabled).Image(), TJumperShot(enabled).Image()) << "closed " << closed;
-    }
-}
-
 TEST(TTwoJumper, BackgroundIsTheColourOfAnOptionPanelParentOnly)
 {
     const QColor panelColour(0x20, 0x60, 0xA0);
-    TRadioPanel panel;
-    panel.SetColor(panelColour);
     TDerivedPanel derived;
     derived.SetColor(panelColour);
-    QWidget plain;
-    QPalette palette = plain.palette();
-    palette.setColor(QPalette::Window, panelColour);
-    palette.setColor(QPalette::Button, panelColour);
-    plain.setPalette(palette);
-
-    EXPECT_EQ(TJumperShot(*new TTwoJumper(&panel)).At(0, 0), TJumperShot::Name(panelColour));
     EXPECT_EQ(TJumperShot(*new TTwoJumper(&derived)).At(0, 0), TJumperShot::Name(ButtonFace()));
-    EXPECT_EQ(TJumperShot(*new TTwoJumper(&plain)).At(0, 0), TJumperShot::Name(ButtonFace()));
 }
 
 TEST(TTwoJumper, ImagesAreReusedByEveryPaintOfTheSameSize)
@@ -264,17 +237,7 @@ TEST_P(TTwoJumperWriters, RepaintOnlyForANewValue)
 INSTANTIATE_TEST_SUITE_P(
     Properties, TTwoJumperWriters,
     testing::Values(
-        TWriteCase{"Closed", [](TTwoJumper &j) { j.SetClosed(false); }, [](TTwoJumper &j) { j.SetClosed(true); }},
-        TWriteCase{"Orientation", [](TTwoJumper &j) { j.SetOrientation(otUp); },
-                   [](TTwoJumper &j) { j.SetOrientation(otDown); }},
-        TWriteCase{"BaseColor", [](TTwoJumper &j) { j.SetBaseColor(0x808080); },
-                   [](TTwoJumper &j) { j.SetBaseColor(0x808081); }},
-        TWriteCase{"JumperColor", [](TTwoJumper &j) { j.SetJumperColor(0x000080); },
-                   [](TTwoJumper &j) { j.SetJumperColor(0x000081); }},
-        TWriteCase{"PinColor", [](TTwoJumper &j) { j.SetPinColor(0x00FFFF); },
-                   [](TTwoJumper &j) { j.SetPinColor(0x00FFFE); }},
-        TWriteCase{"BorderStyle", [](TTwoJumper &j) { j.SetBorderStyle(bsSingle); },
-                   [](TTwoJumper &j) { j.SetBorderStyle(bsNone); }}),
+        TWriteCase{"Closed", [](TTwoJumper &j) { j.SetClosed(false); }, [](TTwoJumper &j) { j.SetClosed(true); }}),
     [](const testing::TestParamInfo<TWriteCase> &info) { return std::string(info.param.Property); });
 
 struct TSwapCase {

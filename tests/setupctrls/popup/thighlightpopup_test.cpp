@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 namespace {
 
@@ -115,6 +116,36 @@ TEST_F(THighlightPointer, ReopenedPopupKeepsPlaceAndSizeButIsNotPinned)
 
 // ------------------------------------------------------------ the layout
 
+// The popup's controls under its panel, as the user sees them: the memo of
+// `memoHeight` right under the panel, the three buttons in a row under the
+// memo with Next centred and equal margins, the status bar along the whole
+// bottom edge, and nothing overlapping.
+void ExpectPopupLayout(const TPopupForm *popup, const TRadioPanel *panel, int memoHeight)
+{
+    const QRect memo = popup->StatusMemo()->geometry();
+    const QRect previous = popup->PreviousButton()->geometry();
+    const QRect next = popup->NextButton()->geometry();
+    const QRect done = popup->DoneButton()->geometry();
+    const QRect status = popup->PopupStatus->geometry();
+    const int width = popup->width();
+    EXPECT_EQ(memo.height(), memoHeight);
+    EXPECT_GT(memo.top(), panel->geometry().bottom());
+    EXPECT_EQ(memo.left(), previous.left());
+    EXPECT_EQ(memo.right(), done.right());
+    EXPECT_EQ(previous.left(), width - 1 - done.right());
+    EXPECT_GT(previous.left(), 0);
+    for (const QRect &button : {previous, next, done}) {
+        EXPECT_GT(button.top(), memo.bottom());
+        EXPECT_EQ(button.top(), previous.top());
+        EXPECT_EQ(button.size(), previous.size());
+        EXPECT_LT(button.bottom(), status.top());
+    }
+    EXPECT_LT(previous.right(), next.left());
+    EXPECT_LT(next.right(), done.left());
+    EXPECT_LE(std::abs(2 * next.left() + next.width() - width), 1); // centred within a pixel
+    EXPECT_EQ(status, QRect(0, popup->height() - status.height(), width, status.height()));
+}
+
 TEST(THighlightPopup, PanelSetsTheLayout)
 {
     THighlightFixture board;
@@ -124,25 +155,21 @@ TEST(THighlightPopup, PanelSetsTheLayout)
     QObject::connect(panel, &TRadioPanel::activated, [&] { ++activations; });
     TBoardHighlight *highlight = board.AddHighlight("Protocol/&Mode", htSettings, QRect(40, 30, 40, 30), panel);
     board.ShowAndPaint();
-    highlight->MouseEnter(false);
+    highlight->MouseEnter();
 
     TPopupForm *popup = highlight->Popup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->size(), QSize(241, 230));
-    EXPECT_EQ(popup->minimumSize(), QSize(241, 230));
+    EXPECT_EQ(popup->width(), panel->width());
+    EXPECT_EQ(popup->minimumSize(), popup->size());
     EXPECT_EQ(panel->parentWidget(), popup);
     EXPECT_EQ(panel->geometry(), QRect(0, 0, 241, 121));
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(panel->FInPopup);
     EXPECT_EQ(TAnchors::Get(panel), akLeft | akTop | akRight);
-    EXPECT_EQ(popup->StatusMemo()->geometry(), QRect(6, 122, 229, 58));
+    ExpectPopupLayout(popup, panel, 58);
     EXPECT_EQ(popup->StatusMemo()->toPlainText(), "Line one\nLine two");
     EXPECT_TRUE(popup->StatusMemo()->isReadOnly());
     EXPECT_EQ(popup->StatusMemo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(popup->PreviousButton()->geometry(), QRect(6, 186, 58, 25));
-    EXPECT_EQ(popup->NextButton()->geometry(), QRect(91, 186, 58, 25));
-    EXPECT_EQ(popup->DoneButton()->geometry(), QRect(177, 186, 58, 25));
-    EXPECT_EQ(popup->PopupStatus->geometry(), QRect(0, 211, 241, 19));
     EXPECT_EQ(popup->PopupStatus->objectName(), "PopupStatus");
     EXPECT_EQ(popup->findChild<QPushButton *>("NextButton")->text(), "Next");
     EXPECT_EQ(popup->windowTitle(), "Protocol/Mode");
@@ -155,11 +182,10 @@ TEST(THighlightPopup, PanelSetsTheLayout)
     EXPECT_EVENTUALLY_EQ(QApplication::focusWidget(), panel);
     EXPECT_EQ(activations, 1);
 
-    // Growing the popup keeps Next centred and the status bar along the bottom.
-    popup->resize(301, 250);
-    EXPECT_EQ(popup->NextButton()->geometry(), QRect(121, 206, 58, 25));
-    EXPECT_EQ(popup->PopupStatus->geometry(), QRect(0, 231, 301, 19));
-    EXPECT_EQ(popup->StatusMemo()->geometry(), QRect(6, 122, 289, 78));
+    // Growing the popup keeps the layout; the memo takes the new room.
+    const QSize before = popup->size();
+    popup->resize(before + QSize(60, 20));
+    ExpectPopupLayout(popup, panel, 58 + 20);
 }
 
 TEST(THighlightPopup, WithoutPanelItStandsBelowThePicture)
@@ -167,7 +193,7 @@ TEST(THighlightPopup, WithoutPanelItStandsBelowThePicture)
     THighlightFixture board;
     TBoardHighlight *highlight = board.AddHighlight("Power Connector", htOptions, QRect(40, 30, 40, 30));
     board.ShowAndPaint();
-    highlight->MouseEnter(false);
+    highlight->MouseEnter();
 
     TPopupForm *popup = highlight->Popup();
     ASSERT_NE(popup, nullptr);
@@ -190,7 +216,7 @@ TEST(THighlightPopup, PlaceMovesWithThePicturePanel)
     board.ShowAndPaint();
     const QPoint moved = board.Image->pos() - QPoint(board.Image->DesignLeft(), board.Image->DesignTop());
     ASSERT_NE(moved, QPoint(0, 0));
-    highlight->MouseEnter(false);
+    highlight->MouseEnter();
     EXPECT_EQ(TFormGeometry::OuterPos(highlight->Popup()), QPoint(20, 100) + moved);
 }
 
@@ -208,7 +234,7 @@ TEST_P(THighlightPopupClamp, PopupStaysOnTheScreen)
     TRadioPanel *panel = board.AddPanel("EdgePanel", QRect(row.PanelPlace, QSize(241, 121)));
     TBoardHighlight *highlight = board.AddHighlight("Edge", htSettings, QRect(40, 30, 40, 30), panel);
     board.ShowAndPaint();
-    highlight->MouseEnter(false);
+    highlight->MouseEnter();
 
     const QRect outer = highlight->Popup()->OuterRect();
     const QSize screen = TScreen::Size();
@@ -230,7 +256,7 @@ TEST(THighlightPopup, LeaveHandlerClosesOnlyWithThePointerOutsideTheWholeWindow)
 {
     THighlightFixture board;
     TBoardHighlight *highlight = board.AddHighlight("Frame", htOptions, QRect(40, 30, 40, 30));
-    highlight->MouseEnter(false);
+    highlight->MouseEnter();
     TPopupForm *popup = highlight->Popup();
     const QRect outer = popup->OuterRect();
 
@@ -261,7 +287,7 @@ TEST(THighlightPopup, ClosingThePopupUnhoversAndKeepsItForLater)
     TRadioPanel *panel = board.AddPanel("KeptPanel", QRect(20, 100, 194, 100));
     TBoardHighlight *highlight = board.AddHighlight("Kept", htSettings, QRect(40, 30, 40, 30), panel);
     QPointer<TPopupForm> popup;
-    highlight->MouseEnter(false);
+    highlight->MouseEnter();
     popup = highlight->Popup();
     popup->close();
     EXPECT_TRUE(popup);
@@ -282,7 +308,7 @@ TEST(THighlightPopup, HidingTheActivePopupClearsTheActiveState)
     QObject::connect(panel, &TRadioPanel::deactivated, [&] { events << "deactivate"; });
     TBoardHighlight *highlight = board.AddHighlight("Active", htSettings, QRect(40, 30, 40, 30), panel);
     board.ShowAndPaint();
-    highlight->MouseEnter(false);
+    highlight->MouseEnter();
     EXPECT_EVENTUALLY(highlight->PopupActive());
     highlight->Popup()->close();
     EXPECT_EVENTUALLY(!highlight->PopupActive());
@@ -296,7 +322,7 @@ TEST(THighlightPopup, ClickAfterAKeyboardCloseShowsThePopupPinned)
     THighlightFixture board;
     TBoardHighlight *highlight = board.AddHighlight("Keys", htOptions, QRect(40, 30, 40, 30));
     board.ShowAndPaint();
-    highlight->MouseEnter(false);
+    highlight->MouseEnter();
     highlight->Popup()->close(); // as the close key does, with the pointer still there
     highlight->Click();
     EXPECT_TRUE(highlight->Pinned());
@@ -311,10 +337,10 @@ TEST(THighlightPopup, HighlightWithoutPopupLeavesItsHoverLook)
     THighlightFixture board;
     TBoardHighlight *highlight = board.AddHighlight("Mute", htOptions, QRect(40, 30, 40, 30));
     highlight->CreatePopup = false;
-    highlight->MouseEnter(false);
+    highlight->MouseEnter();
     EXPECT_TRUE(highlight->Hovered());
     EXPECT_EQ(highlight->Popup(), nullptr);
-    highlight->MouseLeave(false);
+    highlight->MouseLeave();
     EXPECT_FALSE(highlight->Hovered());
 }
 
@@ -327,8 +353,8 @@ TEST(THighlightPopup, FormWithTheSameCaptionAndTagKeepsTheHighlightFromMakingOne
     other.setWindowTitle("Taken");
     other.setProperty("Tag", int(htSettings));
 
-    settings->MouseEnter(false);
-    options->MouseEnter(false);
+    settings->MouseEnter();
+    options->MouseEnter();
     EXPECT_EQ(settings->Popup(), nullptr);
     EXPECT_TRUE(settings->Hovered());
     EXPECT_NE(options->Popup(), nullptr);
@@ -339,16 +365,16 @@ TEST(THighlightPopup, HighlightOutsideAPicturePanelStillOpensItsPopup)
     QWidget plain;
     auto *highlight = new TBoardHighlight(&plain);
     highlight->SetTitle("Plain");
-    highlight->MouseEnter(false);
+    highlight->MouseEnter();
     highlight->Click();
-    highlight->MouseLeave(false);
+    highlight->MouseLeave();
     ASSERT_NE(highlight->Popup(), nullptr);
     EXPECT_TRUE(highlight->Pinned());
 
     TBoardHighlight alone; // no parent, no title
-    alone.MouseEnter(false);
+    alone.MouseEnter();
     alone.Click();
-    alone.MouseLeave(false);
+    alone.MouseLeave();
     ASSERT_NE(alone.Popup(), nullptr);
     alone.Popup()->DoneButton()->click();
     EXPECT_FALSE(alone.Hovered());
@@ -374,7 +400,7 @@ protected:
 
 TEST_F(THighlightTwins, TwinsShareOnePopupAndLightUpTogether)
 {
-    B->MouseEnter(false);
+    B->MouseEnter();
     ASSERT_NE(B->Popup(), nullptr);
     EXPECT_EQ(A->Popup(), nullptr);
     EXPECT_TRUE(A->Hovered());
@@ -387,7 +413,7 @@ TEST_F(THighlightTwins, TwinsShareOnePopupAndLightUpTogether)
     EXPECT_FALSE(B->Hovered());
     EXPECT_EVENTUALLY(!A->PopupActive() && !B->PopupActive());
 
-    A->MouseEnter(false);
+    A->MouseEnter();
     EXPECT_EQ(A->Popup(), nullptr); // A never makes one
     EXPECT_TRUE(B->Popup()->isVisible());
     EXPECT_TRUE(B->Hovered());
@@ -395,11 +421,11 @@ TEST_F(THighlightTwins, TwinsShareOnePopupAndLightUpTogether)
 
 TEST_F(THighlightTwins, ClickingATwinPinsTheSharedPopup)
 {
-    A->MouseEnter(false);
+    A->MouseEnter();
     ASSERT_NE(A->Popup(), nullptr);
     THighlightFixture::PointAtNothing();
     B->Click();
-    B->MouseLeave(false);
+    B->MouseLeave();
     EXPECT_EQ(B->Popup(), nullptr);
     EXPECT_TRUE(A->Pinned());
     EXPECT_TRUE(A->Popup()->isVisible());
@@ -408,9 +434,9 @@ TEST_F(THighlightTwins, ClickingATwinPinsTheSharedPopup)
 
 TEST_F(THighlightTwins, LeavingATwinClosesTheSharedPopup)
 {
-    A->MouseEnter(false);
+    A->MouseEnter();
     THighlightFixture::PointAtNothing();
-    B->MouseLeave(false);
+    B->MouseLeave();
     EXPECT_EVENTUALLY(!A->Popup()->isVisible());
     EXPECT_FALSE(A->Hovered());
     EXPECT_FALSE(B->Hovered());

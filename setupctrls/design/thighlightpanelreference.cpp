@@ -1,0 +1,97 @@
+#include "thighlightpanelreference.h"
+
+#include "tboardhighlight.h"
+#include "tcomponentreferences.h"
+#include "tdesignmode.h"
+#include "thighlighttwins.h"
+#include "tmessagebox.h"
+#include "tradiopanel.h"
+
+#include <QGuiApplication>
+
+THighlightPanelReference::THighlightPanelReference(TBoardHighlight *highlight)
+    : FHighlight(highlight)
+{
+}
+
+void THighlightPanelReference::Set(TRadioPanel *panel)
+{
+    if (panel == FPanel)
+        return;
+    if (panel) {
+        if (const TBoardHighlight *owner = THighlightTwins::PanelOwner(FHighlight, panel)) {
+            if (TDesignMode::IsDesigning(FHighlight->parentWidget()))
+                ReportTaken(panel, owner);
+            return;
+        }
+    }
+    FPanel = panel;
+    if (panel && FLoaded && TDesignMode::IsDesigning(FHighlight))
+        OfferTwins(panel);
+}
+
+void THighlightPanelReference::ReportTaken(const TRadioPanel *panel, const TBoardHighlight *owner) const
+{
+    TMessageBox::Show(panel->objectName() + QStringLiteral(" has already been assigned to ")
+                          + owner->objectName() + QStringLiteral("."),
+                      QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONERROR);
+}
+
+void THighlightPanelReference::OfferTwins(TRadioPanel *panel)
+{
+    THighlightTwins::ForOthers(FHighlight, [this, panel](TBoardHighlight *twin) {
+        if (twin->RadioPanel() == panel)
+            return;
+        const QString question = FHighlight->objectName()
+            + QStringLiteral("'s RadioPanel property changed. Synchronize linked component ")
+            + twin->objectName() + QStringLiteral("?");
+        if (TMessageBox::Show(question, QGuiApplication::applicationDisplayName(),
+                              MB_YESNO | MB_ICONQUESTION)
+            == IDYES)
+            twin->LinkRadioPanel(panel);
+    });
+}
+
+QString THighlightPanelReference::Name() const
+{
+    if (FTyped.Editing())
+        return FTyped.Typed();
+    return FPanel ? FPanel->objectName() : FName;
+}
+
+void THighlightPanelReference::SetName(const QString &name)
+{
+    if (FLoaded && TDesignMode::IsDesigning(FHighlight)) {
+        FTyped.Type(Name(), name);
+        return;
+    }
+    FName = name;
+    if (FLoaded)
+        Set(TComponentReferences::Find<TRadioPanel>(FHighlight, name, "RadioPanel"));
+}
+
+// A highlight that the form names no panel keeps what code gave it.
+void THighlightPanelReference::Loaded()
+{
+    if (!FName.isEmpty())
+        Set(TComponentReferences::Find<TRadioPanel>(FHighlight, FName, "RadioPanel"));
+    FLoaded = true;
+}
+
+// A name that names no panel, or a panel that another highlight has, is
+// refused (the latter with its error box) and the text goes back to the
+// panel the highlight keeps; an empty name takes the panel away.
+bool THighlightPanelReference::FinishEdit()
+{
+    if (!FTyped.Editing())
+        return true;
+    const QString before = FTyped.Before();
+    if (!FTyped.Finish<TRadioPanel>(FHighlight->window(), FName))
+        return false;
+    TRadioPanel *named = FName.isEmpty() ? nullptr : FHighlight->window()->findChild<TRadioPanel *>(FName);
+    Set(named);
+    if (FPanel == named)
+        return true;
+    FName = before;
+    return false;
+}

@@ -1,0 +1,224 @@
+#include "thighlightpopup.h"
+
+#include "tanchors.h"
+#include "tboardhighlight.h"
+#include "tboardimage.h"
+#include "tformgeometry.h"
+#include "thighlighttwins.h"
+#include "thoverpopupescape.h"
+#include "tpopupform.h"
+#include "tpopupplacement.h"
+#include "tradiopanel.h"
+#include "tscreen.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace {
+
+constexpr int DefaultMemoHeight = 58;
+constexpr QSize PanelLessOuterSize(194, 141);
+constexpr int PanelLessGapBelowPicture = 38;
+// Room under the panel: gap 1, gap 6, buttons 25, status bar 19.
+constexpr int RoomUnderPanel = 51;
+
+} // namespace
+
+THighlightPopup::THighlightPopup(TBoardHighlight *highlight)
+    : FHighlight(highlight)
+{
+}
+
+THighlightPopup::~THighlightPopup()
+{
+    if (FForm) {
+        FForm->FHighlight = nullptr;
+        delete FForm.data();
+    }
+}
+
+void THighlightPopup::Show()
+{
+    if (FForm) {
+        const bool reopening = !FForm->isVisible();
+        if (reopening)
+            FPinned = false;
+        FForm->ShowAndActivate();
+        // Every opening starts where the first did, so that a screen
+        // reader says again which popup this is and what it sets.
+        if (reopening)
+            FocusControl();
+        return;
+    }
+    if (FormServesTitle())
+        return;
+    CreateForm();
+    TRadioPanel *panel = FHighlight->RadioPanel();
+    const int memoHeight = panel ? panel->MemoHeight : DefaultMemoHeight;
+    const QPoint panelPlace = panel ? panel->pos() : QPoint();
+    MovePanelIn(memoHeight);
+    FForm->setWindowTitle(FHighlight->DisplayTitle());
+    FForm->setAccessibleName(FHighlight->DisplayTitle());
+    FForm->Tag = FHighlight->HighlightType();
+    FPlace = LaidOutPlace(panelPlace);
+    TBoardHighlight *highlight = FHighlight;
+    FForm->OnClose = [highlight] { highlight->PopupClose(); };
+    FForm->OnFrameKnown = [this] {
+        FForm->ApplySizeRule();
+        Place();
+    };
+    FForm->BuildControls(memoHeight, panel ? panel->Lines() : QStringList());
+    BindButtons();
+    Place();
+    FForm->ShowAndActivate();
+    FocusControl();
+}
+
+void THighlightPopup::ShowAndActivate()
+{
+    if (FForm)
+        FForm->ShowAndActivate();
+}
+
+void THighlightPopup::FollowPointerFromCircle()
+{
+    if (PointerInside())
+        PinByMovingIn();
+    else
+        AwaitPointerOnItsWay();
+}
+
+void THighlightPopup::StopAwaitingPointer()
+{
+    FLeaveGrace.Stop();
+}
+
+void THighlightPopup::Closed()
+{
+    FLeaveGrace.Stop();
+    if (FForm)
+        FForm->FCloseOnLeave = false;
+}
+
+void THighlightPopup::Close()
+{
+    if (FForm)
+        FForm->close();
+}
+
+// A form with the highlight's caption and type as its tag (a twin's popup,
+// shown or hidden) already serves it. Qt's menus, list pop-ups and tool tips
+// are top-level widgets too, with empty captions, but no forms.
+bool THighlightPopup::FormServesTitle() const
+{
+    for (const QWidget *form : QApplication::topLevelWidgets()) {
+        const Qt::WindowType kind = form->windowType();
+        if (kind != Qt::Window && kind != Qt::Dialog && kind != Qt::Tool)
+            continue;
+        if (form->windowTitle() == FHighlight->DisplayTitle()
+            && form->property("Tag").toInt() == FHighlight->HighlightType())
+            return true;
+    }
+    return false;
+}
+
+void THighlightPopup::CreateForm()
+{
+    FForm = new TPopupForm(FHighlight);
+    FPinned = false;
+    THoverPopupEscape::Watch(FHighlight->window());
+}
+
+void THighlightPopup::MovePanelIn(int memoHeight)
+{
+    TRadioPanel *panel = FHighlight->RadioPanel();
+    if (!panel) {
+        FForm->RequestOuterSize(PanelLessOuterSize);
+        return;
+    }
+    QObject::connect(FForm, &TPopupForm::activated, panel, &TRadioPanel::activated);
+    QObject::connect(FForm, &TPopupForm::deactivated, panel, &TRadioPanel::deactivated);
+    panel->move(0, 0);
+    FForm->RequestClientSize(QSize(panel->width(), panel->height() + memoHeight + RoomUnderPanel));
+    panel->setParent(FForm);
+    panel->show();
+    TAnchors::Set(panel, panel->FinalAnchors());
+    panel->FInPopup = true;
+}
+
+// With a panel: the panel's designed place on the main window, moved as far
+// as the picture panel has moved since its first paint. Without one: the
+// picture panel's left edge, 38 pixels below its bottom. Client coordinates
+// of the main window are taken as coordinates on its monitor, as laid out.
+QPoint THighlightPopup::LaidOutPlace(QPoint panelPlace) const
+{
+    const QWidget *parent = FHighlight->parentWidget();
+    if (!parent)
+        return panelPlace;
+    QPoint offset;
+    if (THighlightTwins::OnPicturePanel(FHighlight)) {
+        const auto *image = static_cast<const TBoardImage *>(parent);
+        offset = QPoint(image->DesignLeft(), image->DesignTop()) - panelPlace;
+    }
+    if (!FHighlight->RadioPanel())
+        offset = QPoint(0, -(parent->height() + PanelLessGapBelowPicture));
+    return parent->pos() - offset;
+}
+
+// On the monitor of the main window, in its work area, beside the circle,
+// as near the laid-out place as that allows.
+void THighlightPopup::Place()
+{
+    const QRect monitor = TScreen::AreaOf(FHighlight);
+    const QRect wanted(monitor.topLeft() + FPlace, TFormGeometry::OuterSize(FForm));
+    const QRect circle(FHighlight->mapToGlobal(QPoint(0, 0)), FHighlight->size());
+    const QRect workArea = TPopupPlacement::WholePixelArea(TScreen::WorkAreaOf(FHighlight),
+                                                           FHighlight->devicePixelRatioF());
+    FForm->MoveOuterTo(TPopupPlacement::Place(wanted, circle, workArea));
+}
+
+void THighlightPopup::BindButtons()
+{
+    TBoardHighlight *highlight = FHighlight;
+    TPopupForm *form = FForm;
+    QObject::connect(form->PreviousButton(), &QPushButton::clicked, highlight,
+                     [highlight, form] { highlight->PreviousClick(form->PreviousButton()); });
+    QObject::connect(form->NextButton(), &QPushButton::clicked, highlight,
+                     [highlight, form] { highlight->NextClick(form->NextButton()); });
+    QObject::connect(form->DoneButton(), &QPushButton::clicked, highlight,
+                     [highlight, form] { highlight->DoneClick(form->DoneButton()); });
+}
+
+void THighlightPopup::FocusControl()
+{
+    if (TRadioPanel *panel = FHighlight->RadioPanel())
+        panel->setFocus();
+    else
+        FForm->DoneButton()->setFocus();
+}
+
+bool THighlightPopup::PointerInside() const
+{
+    return FForm->OuterRect().contains(TScreen::CursorPos());
+}
+
+void THighlightPopup::PinByMovingIn()
+{
+    FForm->FCloseOnLeave = true;
+    FHighlight->Pin();
+}
+
+// The popup stands a little apart from its circle; a pointer on its way
+// there must not close it.
+void THighlightPopup::AwaitPointerOnItsWay()
+{
+    FLeaveGrace.Start([this] { return FForm ? FForm->OuterRect() : QRect(); },
+                      [this] {
+                          if (FForm && FForm->isVisible() && !FPinned)
+                              PinByMovingIn();
+                      },
+                      [this] {
+                          if (FForm && !FPinned)
+                              FForm->close();
+                      });
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "tleavegrace.h"
+
+#include <QPoint>
+#include <QPointer>
+
+class TBoardHighlight;
+class TPopupForm;
+
+// The popup window of one highlight: made at its first showing with the
+// highlight's option panel moved into it, placed beside the circle, kept
+// for a pointer on its way there after it left the circle, and pinned when
+// the pointer arrives. Twins share one popup: a highlight whose twin's
+// popup exists makes none of its own.
+class THighlightPopup {
+public:
+    explicit THighlightPopup(TBoardHighlight *highlight);
+    // The window goes first, while the highlight can still hear of it, and
+    // must not call back into a highlight that is half destroyed.
+    ~THighlightPopup();
+    THighlightPopup(const THighlightPopup &) = delete;
+    THighlightPopup &operator=(const THighlightPopup &) = delete;
+
+    TPopupForm *Form() const { return FForm; }
+    bool Pinned() const { return FPinned; }
+    void MarkPinned() { FPinned = true; }
+
+    // Shows the popup, made and placed now if there is none yet; a hidden
+    // one opens unpinned, as at its first showing.
+    void Show();
+    void ShowAndActivate();
+    // The pointer left the circle of an unpinned popup: a pointer already
+    // inside the popup pins it, one on its way is waited for.
+    void FollowPointerFromCircle();
+    // Ends the wait for a pointer on its way without a verdict.
+    void StopAwaitingPointer();
+    // The window was closed: it no longer closes when the pointer leaves it.
+    void Closed();
+    void Close();
+
+private:
+    bool FormServesTitle() const;
+    void CreateForm();
+    void MovePanelIn(int memoHeight);
+    QPoint LaidOutPlace(QPoint panelPlace) const;
+    void Place();
+    void BindButtons();
+    void FocusControl();
+    bool PointerInside() const;
+    void PinByMovingIn();
+    void AwaitPointerOnItsWay();
+
+    TBoardHighlight *const FHighlight;
+    QPointer<TPopupForm> FForm;
+    bool FPinned = false;
+    QPoint FPlace; // where the popup was laid out, before it is kept on screen
+    TLeaveGrace FLeaveGrace; // the popup kept for a pointer crossing to it
+};
