@@ -1,6 +1,7 @@
 // The floor the program is measured against: a plain Qt window showing the
 // same photograph, squeezed into 400 × 400 as the program shows it, and
-// nothing else.
+// nothing else. Qt's reader is asked for the size shown, so that it too
+// decodes a photograph larger than that at a fraction of its size.
 #include <QApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -15,7 +16,8 @@ int main(int argc, char *argv[])
     QLabel window;
     window.setWindowTitle("Floor");
     window.setAlignment(Qt::AlignCenter);
-    window.setPixmap(QPixmap::fromImage(reader.read().scaled(400, 400)));
+    reader.setScaledSize(QSize(400, 400));
+    window.setPixmap(QPixmap::fromImage(reader.read()));
     window.showMaximized();
     return application.exec();
 }

@@ -28,8 +28,9 @@ double FloorMilliseconds(const QByteArray &jpeg)
     QBuffer buffer;
     buffer.setData(jpeg);
     QImageReader reader(&buffer, "JPEG");
+    reader.setScaledSize(QSize(400, 400));
     QLabel window;
-    window.setPixmap(QPixmap::fromImage(reader.read().scaled(400, 400)));
+    window.setPixmap(QPixmap::fromImage(reader.read()));
     window.showMaximized();
     WaitForFirstPaint(window);
     return clock.nsecsElapsed() / 1e6;

@@ -2,6 +2,7 @@
 
 #include "tdesignmode.h"
 #include "tformloading.h"
+#include "tjumperframe.h"
 #include "treferenceedits.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
+#include <QtDesigner/QDesignerPropertyEditorInterface>
 
 namespace {
 
@@ -80,8 +82,9 @@ QString TComponentPlugin::DefaultObjectName() const
     return name().mid(1);
 }
 
-// The widget box item: the default size, and the string properties that a
-// form stores untranslated, so that uic applies them in file order.
+// The widget box item: the default size and the properties a newly placed
+// component starts with, and the string properties that a form stores
+// untranslated, so that uic applies them in file order.
 QString TComponentPlugin::domXml() const
 {
     return QStringLiteral(
@@ -90,6 +93,7 @@ QString TComponentPlugin::domXml() const
                "  <property name=\"geometry\">\n"
                "   <rect><x>0</x><y>0</y><width>%3</width><height>%4</height></rect>\n"
                "  </property>\n"
+               "%6"
                " </widget>\n"
                " <customwidgets>\n"
                "  <customwidget>\n"
@@ -102,8 +106,25 @@ QString TComponentPlugin::domXml() const
         .arg(name(), DefaultObjectName())
         .arg(FDescription.DefaultSize.width())
         .arg(FDescription.DefaultSize.height())
-        .arg(QString::fromLatin1(FDescription.PropertySpecifications));
+        .arg(QString::fromLatin1(FDescription.PropertySpecifications),
+             QString::fromLatin1(FDescription.PlacedProperties));
 }
+
+namespace {
+
+// A jumper turned between the horizontal and the vertical pair takes its
+// size exchanged by itself: the property editor is told, so that it shows
+// the size the form saves.
+void ShowSwappedSize(TJumperFrame *jumper)
+{
+    QDesignerPropertyEditorInterface *editor = Core ? Core->propertyEditor() : nullptr;
+    if (editor && editor->object() == jumper)
+        editor->setPropertyValue(QStringLiteral("geometry"), jumper->geometry(), true);
+    if (QDesignerFormWindowInterface *form = QDesignerFormWindowInterface::findFormWindow(jumper))
+        form->setDirty(true);
+}
+
+} // namespace
 
 QWidget *TComponentPlugin::createWidget(QWidget *parent)
 {
@@ -114,6 +135,8 @@ QWidget *TComponentPlugin::createWidget(QWidget *parent)
         // references by name are resolved when its event loop next runs,
         // after the whole form has been built.
         TFormLoading::FinishLater(widget);
+        if (auto *jumper = qobject_cast<TJumperFrame *>(widget))
+            QObject::connect(jumper, &TJumperFrame::sizeSwapped, jumper, [jumper] { ShowSwappedSize(jumper); });
     }
     return widget;
 }

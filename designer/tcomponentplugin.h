@@ -24,6 +24,9 @@ public:
         // String properties as Qt Designer should edit them.
         const char *PropertySpecifications;
         TFactory Create;
+        // Properties a newly placed component starts with, where they differ
+        // from the class's own defaults that existing forms rely on.
+        const char *PlacedProperties = "";
     };
 
     TComponentPlugin(const TDescription &description, const QString &group, QObject *parent);

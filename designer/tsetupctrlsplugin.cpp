@@ -51,8 +51,13 @@ const TComponentPlugin::TDescription Components[] = {
      "<stringpropertyspecification name=\"CardNameA\" notr=\"true\" type=\"singleline\"/>"
      "<stringpropertyspecification name=\"CardNameB\" notr=\"true\" type=\"singleline\"/>"
      "<stringpropertyspecification name=\"CallHow\" notr=\"true\" type=\"singleline\"/>"
-     "<stringpropertyspecification name=\"HelpFile\" notr=\"true\" type=\"singleline\"/>",
-     &Create<TSupporterComponent>},
+     "<stringpropertyspecification name=\"HelpFile\" notr=\"true\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"SupportText\" notr=\"true\" type=\"multiline\"/>"
+     "<stringpropertyspecification name=\"TitleText\" notr=\"true\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"NotFoundText\" notr=\"true\" type=\"singleline\"/>",
+     &Create<TSupporterComponent>,
+     // A board is mostly one card, not a series of them.
+     "  <property name=\"bSeries\"><bool>false</bool></property>\n"},
 };
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "tapplication.h"
 #include "tboardcommandline.h"
 #include "tboardrunner.h"
+#include "tcheckcommand.h"
+#include "tfailurereport.h"
 #include "theadlessplatform.h"
 #include "trunnerarguments.h"
 
 #include <QTextStream>
 #include <exception>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +35,8 @@ int RunWithoutForm(const TRunnerArguments &arguments, QTextStream &out, QTextStr
 // options write the fitting sheet or list the settings without a window.
 int main(int argc, char *argv[])
 {
+    if (TCheckCommand::Wanted(argc, argv))
+        return TCheckCommand::Run(argc, argv);
     THeadlessPlatform::Choose(argc, argv);
     TApplication application(argc, argv);
     application.setApplicationVersion(QStringLiteral(SETUPCTRLS_VERSION));
@@ -42,7 +47,7 @@ int main(int argc, char *argv[])
     try {
         TBoardRunner runner(arguments.Form());
         for (const QString &warning : runner.Warnings())
-            errors << "setupctrls-run: " << warning << Qt::endl;
+            errors << warning << Qt::endl;
         TBoardCommandLine commandLine(*runner.MainWindow(), arguments.Rest(), out, errors, {},
                                       QString::fromLatin1(TRunnerArguments::FormArgument));
         if (const std::optional<int> status = commandLine.Run())
@@ -50,7 +55,7 @@ int main(int argc, char *argv[])
         runner.Show();
         return application.exec();
     } catch (const std::exception &error) {
-        errors << "setupctrls-run: " << QString::fromUtf8(error.what()) << Qt::endl;
+        TFailureReport::Report(QString::fromUtf8(error.what()), STDERR_FILENO);
         return 1;
     }
 }

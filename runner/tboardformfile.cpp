@@ -1,12 +1,15 @@
 #include "tboardformfile.h"
 
 #include "tboardloader.h"
+#include "tjpegimage.h"
 
 #include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMetaEnum>
 #include <QMetaObject>
-#include <QSet>
+#include <QMetaProperty>
 #include <stdexcept>
 
 namespace {
@@ -14,20 +17,21 @@ namespace {
 struct TNamedProperty {
     const char *Class;
     const char *Property;
+    const char *Kind; // the class of component it names, for references
 };
 
 // Properties that hold the object name of another component of the form.
 const TNamedProperty References[] = {
-    {"TBoardImage", "First"},
-    {"TBoardImage", "Menu"},
-    {"TBoardHighlight", "RadioPanel"},
-    {"TRadioPanel", "List"},
+    {"TBoardImage", "First", "TBoardHighlight"},
+    {"TBoardImage", "Menu", "QMenuBar"},
+    {"TBoardHighlight", "RadioPanel", "TRadioPanel"},
+    {"TRadioPanel", "List", "QComboBox"},
 };
 
 // Properties that hold the path of a file the board needs.
 const TNamedProperty Paths[] = {
-    {"TBoardImage", "Picture"},
-    {"TSupporterComponent", "HelpFile"},
+    {"TBoardImage", "Picture", ""},
+    {"TSupporterComponent", "HelpFile", ""},
 };
 
 QList<QDomElement> ElementsNamed(const QDomDocument &document, const QString &tag)
@@ -49,19 +53,24 @@ QList<QDomElement> PropertiesOf(const QDomElement &widget)
     return properties;
 }
 
+struct TFoundProperty {
+    QDomElement Widget;
+    QDomElement Property;
+    const TNamedProperty *Row;
+};
+
 // Each widget with each of its properties that the table names.
 template <std::size_t N>
-QList<std::pair<QDomElement, QDomElement>> PropertiesIn(const QDomDocument &document,
-                                                        const TNamedProperty (&table)[N])
+QList<TFoundProperty> PropertiesIn(const QDomDocument &document, const TNamedProperty (&table)[N])
 {
-    QList<std::pair<QDomElement, QDomElement>> found;
+    QList<TFoundProperty> found;
     for (const QDomElement &widget : ElementsNamed(document, QStringLiteral("widget"))) {
         const QString className = widget.attribute(QStringLiteral("class"));
         for (const QDomElement &property : PropertiesOf(widget)) {
             const QString name = property.attribute(QStringLiteral("name"));
             for (const TNamedProperty &row : table)
                 if (className == QLatin1String(row.Class) && name == QLatin1String(row.Property))
-                    found.append({widget, property});
+                    found.append({widget, property, &row});
         }
     }
     return found;
@@ -73,61 +82,107 @@ QDomElement StringValue(const QDomElement &property)
     return property.firstChildElement(QStringLiteral("string"));
 }
 
+QString NameOf(const QDomElement &element)
+{
+    return element.attribute(QStringLiteral("name"));
+}
+
+QStringList Keys(const QMetaEnum &enumeration)
+{
+    QStringList keys;
+    for (int i = 0; i < enumeration.keyCount(); ++i)
+        keys.append(QLatin1String(enumeration.key(i)));
+    return keys;
+}
+
 } // namespace
 
 TBoardFormFile::TBoardFormFile(const QString &path, const TBoardLoader &loader)
     : FPath(path)
     , FFolder(QFileInfo(path).absoluteDir())
 {
-    Read();
+    if (!Read())
+        return;
     CheckClasses(loader);
     CheckReferences();
     CheckProperties();
     ResolvePaths();
 }
 
-void TBoardFormFile::Read()
+bool TBoardFormFile::HasErrors() const
 {
-    QFile file(FPath);
-    if (!file.exists())
-        Fail(QStringLiteral("no such file"));
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(QStringLiteral("cannot be read: %1").arg(file.errorString()));
-    const QByteArray contents = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        Fail(QStringLiteral("cannot be read: %1").arg(file.errorString()));
-    QString message;
-    int line = 0, column = 0;
-    if (!FDocument.setContent(contents, &message, &line, &column))
-        throw std::runtime_error(
-            QStringLiteral("%1:%2:%3: malformed XML: %4").arg(FPath).arg(line).arg(column).arg(message).toStdString());
-    const QDomElement root = FDocument.documentElement();
-    if (root.tagName() != QLatin1String("ui") || root.firstChildElement(QStringLiteral("widget")).isNull())
-        Fail(QStringLiteral("not a Qt Designer form: no <ui> element with a <widget>"));
+    return std::any_of(FFindings.begin(), FFindings.end(), [](const TFinding &finding) { return finding.IsError(); });
 }
 
-void TBoardFormFile::CheckClasses(const TBoardLoader &loader) const
+TFinding TBoardFormFile::Located(TFinding finding) const
+{
+    finding.File = FPath;
+    finding.Line = FLines ? FLines->Of(finding.Object, finding.Property) : 0;
+    return finding;
+}
+
+bool TBoardFormFile::Read()
+{
+    QFile file(FPath);
+    if (!file.exists()) {
+        Add(TFinding::Error, QStringLiteral("no such file"));
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        Add(TFinding::Error, QStringLiteral("cannot be read: %1").arg(file.errorString()));
+        return false;
+    }
+    const QByteArray contents = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        Add(TFinding::Error, QStringLiteral("cannot be read: %1").arg(file.errorString()));
+        return false;
+    }
+    QString message;
+    int line = 0, column = 0;
+    if (!FDocument.setContent(contents, &message, &line, &column)) {
+        Add(TFinding::Error, QStringLiteral("malformed XML: %1").arg(message), line);
+        FFindings.last().Column = column;
+        return false;
+    }
+    const QDomElement root = FDocument.documentElement();
+    if (root.tagName() != QLatin1String("ui") || root.firstChildElement(QStringLiteral("widget")).isNull()) {
+        Add(TFinding::Error, QStringLiteral("not a Qt Designer form: no <ui> element with a <widget>"));
+        return false;
+    }
+    FLines = std::make_unique<TFormLines>(contents);
+    return true;
+}
+
+void TBoardFormFile::CheckClasses(const TBoardLoader &loader)
 {
     for (const QDomElement &widget : ElementsNamed(FDocument, QStringLiteral("widget"))) {
         const QString className = widget.attribute(QStringLiteral("class"));
         if (!loader.Knows(className))
-            Fail(widget, QStringLiteral("unknown class %1 (widget %2): neither a Qt widget nor a board component")
-                             .arg(className, widget.attribute(QStringLiteral("name"))));
+            Add(TFinding::Error, widget, QDomElement(),
+                QStringLiteral("unknown class %1 (widget %2): neither a Qt widget nor a board component")
+                    .arg(className, NameOf(widget)));
     }
 }
 
-void TBoardFormFile::CheckReferences() const
+void TBoardFormFile::CheckReferences()
 {
-    QSet<QString> names;
-    for (const QString &tag : {QStringLiteral("widget"), QStringLiteral("action")})
-        for (const QDomElement &element : ElementsNamed(FDocument, tag))
-            names.insert(element.attribute(QStringLiteral("name")));
-    for (const auto &[widget, property] : PropertiesIn(FDocument, References)) {
+    QHash<QString, QString> classes;
+    for (const QDomElement &element : ElementsNamed(FDocument, QStringLiteral("widget")))
+        classes.insert(NameOf(element), element.attribute(QStringLiteral("class")));
+    for (const QDomElement &element : ElementsNamed(FDocument, QStringLiteral("action")))
+        classes.insert(NameOf(element), QStringLiteral("QAction"));
+    for (const auto &[widget, property, row] : PropertiesIn(FDocument, References)) {
         const QString target = StringValue(property).text();
-        if (!target.isEmpty() && !names.contains(target))
-            Fail(property, QStringLiteral("%1.%2 names %3, but the form has no such component")
-                               .arg(widget.attribute(QStringLiteral("name")),
-                                    property.attribute(QStringLiteral("name")), target));
+        const QString where = NameOf(widget) + QLatin1Char('.') + NameOf(property);
+        if (target.isEmpty())
+            continue;
+        if (!classes.contains(target))
+            Add(TFinding::Error, widget, property,
+                QStringLiteral("%1 names %2, but the form has no such component").arg(where, target));
+        else if (classes.value(target) != QLatin1String(row->Kind))
+            Add(TFinding::Error, widget, property,
+                QStringLiteral("%1 names %2, a %3, but wants a %4")
+                    .arg(where, target, classes.value(target), QLatin1String(row->Kind)));
     }
 }
 
@@ -138,28 +193,64 @@ void TBoardFormFile::CheckProperties()
         if (!meta)
             continue;
         for (const QDomElement &property : PropertiesOf(widget)) {
-            const QString name = property.attribute(QStringLiteral("name"));
+            const QString name = NameOf(property);
             if (meta->indexOfProperty(name.toLatin1().constData()) < 0)
-                FWarnings.append(Where(property) + QStringLiteral(": %1 has no property %2; it is passed over")
-                                                      .arg(QLatin1String(meta->className()), name));
+                Add(TFinding::Warning, widget, property,
+                    QStringLiteral("%1 has no property %2; it is passed over")
+                        .arg(QLatin1String(meta->className()), name));
+            else
+                CheckValue(meta, widget, property);
         }
     }
 }
 
+// An enumeration value the component does not know would leave the
+// property at its default without a word.
+void TBoardFormFile::CheckValue(const QMetaObject *meta, const QDomElement &widget, const QDomElement &property)
+{
+    const QMetaProperty target = meta->property(meta->indexOfProperty(NameOf(property).toLatin1().constData()));
+    const QDomElement value = property.firstChildElement(QStringLiteral("enum"));
+    if (!target.isEnumType() || value.isNull())
+        return;
+    const QString key = value.text().trimmed().section(QStringLiteral("::"), -1);
+    if (target.enumerator().keyToValue(key.toLatin1().constData()) >= 0)
+        return;
+    Add(TFinding::Error, widget, property,
+        QStringLiteral("%1.%2: unknown value %3; it takes %4")
+            .arg(NameOf(widget), NameOf(property), value.text().trimmed(),
+                 Keys(target.enumerator()).join(QStringLiteral(", "))));
+}
+
 void TBoardFormFile::ResolvePaths()
 {
-    for (const auto &[widget, property] : PropertiesIn(FDocument, Paths)) {
+    for (const auto &[widget, property, row] : PropertiesIn(FDocument, Paths)) {
         QDomElement value = StringValue(property);
         if (value.text().isEmpty())
             continue;
         const QString file = Resolved(value.text());
-        if (!QFileInfo(file).isFile() || !QFile(file).open(QIODevice::ReadOnly))
-            Fail(property, QStringLiteral("%1.%2: cannot read %3 (%4)")
-                               .arg(widget.attribute(QStringLiteral("name")),
-                                    property.attribute(QStringLiteral("name")), value.text(), file));
+        if (!QFileInfo(file).isFile() || !QFile(file).open(QIODevice::ReadOnly)) {
+            Add(TFinding::Error, widget, property,
+                QStringLiteral("%1.%2: cannot read %3 (%4)").arg(NameOf(widget), NameOf(property), value.text(), file));
+            continue;
+        }
+        if (widget.attribute(QStringLiteral("class")) == QLatin1String("TBoardImage"))
+            CheckPhotograph(widget, property, file);
         while (value.hasChildNodes())
             value.removeChild(value.firstChild());
         value.appendChild(FDocument.createTextNode(file));
+    }
+}
+
+// The picture panel shows what libjpeg decodes; anything else leaves the
+// board blank or torn.
+void TBoardFormFile::CheckPhotograph(const QDomElement &widget, const QDomElement &property, const QString &file)
+{
+    try {
+        TJpegImage::LoadFromFile(file);
+    } catch (const std::exception &error) {
+        Add(TFinding::Error, widget, property,
+            QStringLiteral("%1.%2: %3: %4")
+                .arg(NameOf(widget), NameOf(property), StringValue(property).text(), QString::fromUtf8(error.what())));
     }
 }
 
@@ -174,17 +265,20 @@ QString TBoardFormFile::Resolved(const QString &path) const
     return QDir::cleanPath(FFolder.absoluteFilePath(path));
 }
 
-QString TBoardFormFile::Where(const QDomElement &element) const
+void TBoardFormFile::Add(TFinding::TSeverity severity, const QString &message, int line)
 {
-    return QStringLiteral("%1:%2").arg(FPath).arg(element.lineNumber());
+    TFinding finding;
+    finding.Severity = severity;
+    finding.Message = message;
+    finding.File = FPath;
+    finding.Line = line;
+    FFindings.append(finding);
 }
 
-void TBoardFormFile::Fail(const QString &message) const
+void TBoardFormFile::Add(TFinding::TSeverity severity, const QDomElement &widget, const QDomElement &property,
+                         const QString &message)
 {
-    throw std::runtime_error((FPath + QStringLiteral(": ") + message).toStdString());
-}
-
-void TBoardFormFile::Fail(const QDomElement &where, const QString &message) const
-{
-    throw std::runtime_error((Where(where) + QStringLiteral(": ") + message).toStdString());
+    Add(severity, message, FLines->Of(NameOf(widget), NameOf(property)));
+    FFindings.last().Object = NameOf(widget);
+    FFindings.last().Property = NameOf(property);
 }

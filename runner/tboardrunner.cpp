@@ -1,9 +1,11 @@
 #include "tboardrunner.h"
 
 #include "tapplication.h"
+#include "tboardcheck.h"
 #include "tboardformfile.h"
 #include "tboardloader.h"
 #include "tformloading.h"
+#include "tformrejected.h"
 #include "tscreen.h"
 #include "tsetupsupporter.h"
 #include "tstandardmenus.h"
@@ -15,12 +17,30 @@
 #include <QMainWindow>
 #include <stdexcept>
 
+namespace {
+
+bool AnyError(const QList<TFinding> &findings)
+{
+    return std::any_of(findings.begin(), findings.end(), [](const TFinding &finding) { return finding.IsError(); });
+}
+
+} // namespace
+
 TBoardRunner::TBoardRunner(const QString &formPath)
 {
-    Load(formPath);
+    TBoardLoader loader;
+    const TBoardFormFile form(formPath, loader);
+    FFindings = form.Findings();
+    if (form.HasErrors())
+        throw TFormRejected(FFindings);
+    Load(form, loader, formPath);
     if (TApplication *application = TApplication::Instance())
         application->SetMainForm(FWindow.get());
     TFormLoading::Finish(FWindow.get());
+    for (const TFinding &finding : TBoardCheck::Check(FWindow.get()))
+        FFindings.append(form.Located(finding));
+    if (AnyError(FFindings))
+        throw TFormRejected(FFindings);
     BuildSupporter();
     if (auto *mainWindow = qobject_cast<QMainWindow *>(FWindow.get()))
         TStandardMenus::Add(*mainWindow, FSupporter);
@@ -39,19 +59,27 @@ TSetupSupporter *TBoardRunner::Supporter() const
     return FSupporter;
 }
 
-void TBoardRunner::Load(const QString &formPath)
+QStringList TBoardRunner::Warnings() const
 {
-    TBoardLoader loader;
-    const TBoardFormFile form(formPath, loader);
-    FWarnings = form.Warnings();
+    QStringList lines;
+    for (const TFinding &finding : FFindings)
+        lines.append(finding.Text());
+    return lines;
+}
+
+void TBoardRunner::Load(const TBoardFormFile &form, TBoardLoader &loader, const QString &formPath)
+{
     QByteArray contents = form.Contents();
     QBuffer buffer(&contents);
     buffer.open(QIODevice::ReadOnly);
     // Qt's own pictures and icons in the form are found beside it, too.
     loader.setWorkingDirectory(QFileInfo(formPath).absoluteDir());
     FWindow.reset(loader.load(&buffer));
-    if (!FWindow)
-        throw std::runtime_error((formPath + QStringLiteral(": ") + loader.errorString()).toStdString());
+    if (!FWindow) {
+        TFinding failure = TFinding::MakeError(QString(), QString(), loader.errorString());
+        failure.File = formPath;
+        throw TFormRejected({failure});
+    }
 }
 
 void TBoardRunner::BuildSupporter()

@@ -4,7 +4,8 @@
 # keystroke. While the name is typed nothing is looked up or asked; when the
 # edit is finished the name, another circle's panel, is refused once with
 # its error box, and the form keeps and saves the circle's own panel; a
-# picture panel's First that names no circle goes back silently; the
+# picture panel's First that names no circle goes back silently; a
+# jumper's ClosedFor typed malformed is refused with its box; the
 # form Qt Designer saves holds every property the form had. The photograph,
 # named relative to the form's folder, loads: the log holds no warning.
 # e2e-unsanitized-host: Debian's Qt Designer loads the plugin
@@ -113,6 +114,38 @@ xdotool key Return
 e2e_stays 1 one_window || e2e_fail "a box came up for the refused First"
 e2e_screenshot "$out/first-refused.png"
 
+# A jumper's ClosedFor typed as "0;1": nothing while it is typed, refused
+# with its box when finished; the form keeps "0".
+xdotool mousemove $inspector_filter click --repeat 2 --delay 80 1
+xdotool key ctrl+a
+xdotool type --delay 20 RS232JumperA
+sleep 0.5
+# The filter leaves the jumper's panel folded: open it and step down.
+xdotool mousemove $image_row click 1
+sleep 0.5
+xdotool key Right
+sleep 0.3
+xdotool key Down
+sleep 0.5
+xdotool mousemove $editor_filter click --repeat 2 --delay 80 1
+xdotool key ctrl+a
+xdotool type --delay 20 ClosedFor
+sleep 0.5
+xdotool mousemove $editor_value click --repeat 2 --delay 80 1
+sleep 0.5
+xdotool key ctrl+a
+for key in 0 semicolon 1; do
+  xdotool key --delay 0 "$key"
+  one_window_a_moment || e2e_fail "a box came up while ClosedFor was typed"
+done
+e2e_screenshot "$out/closedfor-typed.png"
+xdotool key Return
+e2e_poll 10 two_windows || e2e_fail "no error box for the malformed ClosedFor"
+e2e_screenshot "$out/closedfor-refused.png"
+xdotool key Return
+e2e_poll 10 one_window || e2e_fail "the ClosedFor error box did not close"
+e2e_stays 1 one_window || e2e_fail "the ClosedFor refusal was shown more than once"
+
 # Saved, the form keeps the circle's own panel.
 form_stamp() { stat -c '%y %s' "$form"; }
 form_saved() { [ "$(form_stamp)" != "$before" ]; }
@@ -136,6 +169,8 @@ def properties(path):
 saved, before = properties(sys.argv[1]), properties(sys.argv[2])
 if saved.get(('VIOHighlight', 'RadioPanel')) != 'VIOPanel':
     sys.exit(f"VIOHighlight names {saved.get(('VIOHighlight', 'RadioPanel'))}")
+if saved.get(('RS232JumperA', 'ClosedFor')) != '0':
+    sys.exit(f"RS232JumperA's ClosedFor is {saved.get(('RS232JumperA', 'ClosedFor'))}")
 if saved.get(('BoardImage1', 'First')) != 'ModeHighlight':
     sys.exit(f"BoardImage1's First is {saved.get(('BoardImage1', 'First'))}")
 differences = [f'{key}: {saved.get(key)!r} was {before.get(key)!r}' for key in sorted(set(saved) | set(before))

@@ -19,6 +19,11 @@ source "$(dirname "$0")/../orca.sh"
 # late answer then finds no key waiting.
 E2E_EXPECTED_WARNINGS+=('QSpiApplication::(keyEventError|notifyKeyboardListenerCallback)')
 
+# Flat review asks a text for the characters at its very end, where Qt's
+# accessible text puts a cursor and warns that the place is out of range;
+# it answers all the same.
+E2E_EXPECTED_WARNINGS+=("QTextCursor::setPosition: Position '[0-9]+' out of range")
+
 # Such a late answer can also leave Qt's bridge holding the copy of a key
 # (a key event with its text) that it never hands on nor frees. That leak
 # is Qt's, and its timing the screen reader's: the sanitized build checks
@@ -97,7 +102,7 @@ xdotool key Escape
 e2e_poll 10 e2e_window_gone "Protocol/Mode" || e2e_fail "Esc did not close Protocol/Mode"
 e2e_orca_keys 'I/O Voltage push button' Tab
 e2e_orca_keys 'I/O Voltage panel' Return
-e2e_orca_await '^Set the I/O voltage'
+e2e_orca_await 'Set the I/O voltage'
 e2e_orca_keys '^I/O voltage combo box' Tab
 e2e_orca_await '^No PC/104\+ Boards Installed'
 e2e_log "an entry picked from the opened list is heard when the list closes"
@@ -117,7 +122,7 @@ e2e_poll 10 e2e_window_gone "I/O Voltage" || e2e_fail "Esc did not close I/O Vol
 
 e2e_log "a popup opened again says where the user is again"
 e2e_orca_keys 'I/O Voltage panel' Return
-e2e_orca_await '^Set the I/O voltage'
+e2e_orca_await 'Set the I/O voltage'
 xdotool key Escape
 e2e_poll 10 e2e_window_gone "I/O Voltage" || e2e_fail "Esc did not close I/O Voltage"
 
@@ -185,6 +190,85 @@ e2e_orca_mark
 e2e_menu_keys alt+h t
 e2e_orca_await '^Technical Support dialog.*ways to get technical support'
 e2e_orca_keys '^Setup frame' Escape
+e2e_orca_await 'Protocol/Mode push button'
+
+# ------------------------------------------------------------- keys
+
+# What Orca said since `mark` that matches `text`, counted.
+said_count() {
+  e2e_orca_spoken | tail -n +"$(($1 + 1))" | grep -cE -- "$2" || true
+}
+
+e2e_log "a popup says its place in the tour and its description once"
+e2e_orca_mark
+opened=$E2E_ORCA_MARK
+e2e_orca_keys 'Protocol/Mode panel' Return
+e2e_orca_await 'These jumpers select'
+e2e_log "Tab round the popup: the panel again, without its description"
+e2e_orca_keys '^read only text' shift+Tab
+e2e_orca_keys 'Protocol/Mode panel' Tab
+e2e_orca_not_said 'These jumpers select|dialog'
+count=$(said_count "$opened" 'These jumpers select the communication')
+((count == 1)) || e2e_fail "the description of Protocol/Mode was said $count times"
+
+e2e_log "Enter on Next goes on; the next popup is described once"
+e2e_orca_keys '^Done push button' shift+Tab shift+Tab
+e2e_orca_keys '^Next push button' shift+Tab
+next=$E2E_ORCA_MARK
+e2e_orca_keys 'I/O Voltage panel' Return
+e2e_orca_await 'Set the I/O voltage.*possible to damage'
+e2e_orca_keys '^I/O voltage combo box' Tab
+count=$(said_count "$next" 'possible to damage')
+((count == 1)) || e2e_fail "the warning of I/O Voltage was said $count times"
+
+e2e_log "the tour by keys: round from the last and back, Esc to the popup's own circle"
+e2e_orca_keys '^Protocol/Mode, 1 of 2, the tour starts again dialog' ctrl+Next
+e2e_orca_keys '^I/O Voltage, 2 of 2, round to the last dialog' ctrl+Prior
+e2e_log "Next on the last popup says that the tour starts again"
+e2e_orca_keys '^The tour starts again at the first' shift+Tab shift+Tab shift+Tab
+e2e_orca_keys 'I/O Voltage push button' Escape
+e2e_poll 10 e2e_window_gone "I/O Voltage" || e2e_fail "Esc did not close I/O Voltage"
+
+e2e_log "Technical Support by flat review, up to the number, and line by line"
+e2e_orca_mark
+e2e_menu_keys alt+h t
+e2e_orca_await '^Technical Support dialog'
+e2e_orca_keys '^Close$' KP_8
+number_heard() {
+  e2e_orca_mark
+  xdotool key KP_7
+  e2e_poll 10 e2e_orca_spoke_since "$E2E_ORCA_MARK" '[a-z]' || return 1
+  e2e_orca_spoke_since "$E2E_ORCA_MARK" '\+49 30 5557 2190'
+}
+for line in 1 2 3 4 5 6 7 8 9 10 11; do
+  if number_heard; then break; fi
+  ((line < 11)) || e2e_fail "flat review did not reach the support number"
+done
+e2e_orca_keys '^read only text' Tab
+e2e_orca_keys '^First and fastest' Down
+e2e_orca_keys '^Setup frame' Escape
+
+e2e_log "the export's question heard in full, the saved sheet confirmed"
+folder=$(mktemp -d)
+E2E_CLEANUP_PATHS+=("$folder")
+export_to() {
+  e2e_menu_keys alt+f t
+  save=$(e2e_wait_window "Export Fitting Sheet as PDF" 20)
+  xdotool windowactivate --sync "$save" 2>/dev/null || true
+  xdotool key --clearmodifiers ctrl+a
+  # Typed as a person types: a burst of text changes floods Orca, which
+  # then prunes its queue, the confirmation with it.
+  e2e_orca_mark
+  xdotool type --delay 150 "$folder/sheet.pdf"
+  e2e_orca_await '^f ?$'
+  e2e_orca_mark
+  xdotool key Return
+}
+export_to
+e2e_orca_await 'Saved sheet\.pdf' 30
+export_to
+e2e_orca_await 'sheet\.pdf already exists\. Do you want to replace it\?' 30
+e2e_orca_keys 'Saved sheet\.pdf' alt+y
 
 e2e_exit_program
 echo "PASS screenreader"

@@ -26,13 +26,22 @@ const QLabel *TPanelLabelAccessible::Label() const
 
 QString TPanelLabelAccessible::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-        const QString shown = Label()->text();
-        const Qt::TextFormat format = Label()->textFormat();
-        const bool rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(shown));
-        return rich ? QTextDocumentFragment::fromHtml(shown).toPlainText() : shown;
-    }
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+        return PlainText(Label());
     return QAccessibleWidget::text(t);
+}
+
+bool TPanelLabelAccessible::IsSentence(const QLabel *label)
+{
+    return !label->buddy() && PlainText(label).simplified().count(QLatin1Char(' ')) >= 2;
+}
+
+QString TPanelLabelAccessible::PlainText(const QLabel *label)
+{
+    const QString shown = label->text();
+    const Qt::TextFormat format = label->textFormat();
+    const bool rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(shown));
+    return rich ? QTextDocumentFragment::fromHtml(shown).toPlainText() : shown;
 }
 
 QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
@@ -43,5 +52,8 @@ TPanelLabelAccessible::relations(QAccessible::Relation match) const
         return related;
     if (QWidget *buddy = Label()->buddy())
         related.append({QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled});
+    else if (IsSentence(Label()) && static_cast<const TRadioPanel *>(Label()->parentWidget())->FInPopup)
+        related.append({QAccessible::queryAccessibleInterface(Label()->parentWidget()),
+                        QAccessible::Labelled});
     return related;
 }

@@ -5,10 +5,17 @@
 class QLabel;
 
 // What assistive technology is told about a label on an option panel:
-// static text, read as it shows, and the label of its buddy.
+// static text, read as it shows, and the label of its buddy. A sentence
+// without a buddy (a warning, a note) belongs to its panel, whose popup says
+// it with its description; related to the panel, it is not read out once
+// more as a loose text of the window.
 class TPanelLabelAccessible : public QAccessibleWidget {
 public:
     explicit TPanelLabelAccessible(QLabel *label);
+
+    // A label of three words or more without a buddy.
+    static bool IsSentence(const QLabel *label);
+    static QString PlainText(const QLabel *label);
 
     // The factory Qt asks for the interface of each object: labels whose
     // parent is exactly an option panel.

@@ -1,6 +1,10 @@
 #include "tradiopanelaccessible.h"
 
+#include "tpanellabelaccessible.h"
+#include "tpopupform.h"
 #include "tradiopanel.h"
+
+#include <QLabel>
 
 #include <algorithm>
 #include <typeinfo>
@@ -28,8 +32,26 @@ QString TRadioPanelAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Name && panel->accessibleName().isEmpty() && panel->FInPopup)
         return panel->window()->windowTitle();
     if (t == QAccessible::Description && panel->accessibleDescription().isEmpty())
-        return panel->Lines().join(QLatin1Char(' '));
+        return panel->FInPopup ? PopupDescription() : panel->Lines().join(QLatin1Char(' '));
     return QAccessibleWidget::text(t);
+}
+
+// In its popup the panel has the focus as the popup opens, and says the
+// description then, with the sentences on it (a warning, a note), once:
+// heard again at every Tab round it would only hold the user up. The popup
+// itself says only its name, which a screen reader may skip when the popup
+// opens quickly after another.
+QString TRadioPanelAccessible::PopupDescription() const
+{
+    const auto *popup = qobject_cast<const TPopupForm *>(Panel()->window());
+    if (popup && !popup->Introducing())
+        return QString();
+    QStringList parts{Panel()->Lines().join(QLatin1Char(' ')).simplified()};
+    for (const QLabel *label : Panel()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!label->isHidden() && TPanelLabelAccessible::IsSentence(label))
+            parts << TPanelLabelAccessible::PlainText(label).simplified();
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' '));
 }
 
 // Two controls share a row when they overlap by at least half the height of

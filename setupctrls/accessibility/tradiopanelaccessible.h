@@ -8,8 +8,8 @@ class TRadioPanel;
 // whose controls come in reading order, row by row from the top and left to
 // right within a row, as they stand on screen, whatever order they were
 // made in. Inside its popup the panel takes the popup's title as its name
-// and its description lines as its description, so that the focus landing
-// on it says where the user is.
+// and, as the popup opens, its description lines and sentences as its
+// description, so that the focus landing on it says where the user is.
 class TRadioPanelAccessible : public QAccessibleWidget {
 public:
     explicit TRadioPanelAccessible(TRadioPanel *panel);
@@ -27,4 +27,5 @@ private:
     static QList<QWidget *> ReadingOrder(const QWidget *panel);
     static bool SameRow(const QWidget *leader, const QWidget *control);
     const TRadioPanel *Panel() const;
+    QString PopupDescription() const;
 };

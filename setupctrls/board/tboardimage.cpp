@@ -1,6 +1,7 @@
 #include "tboardimage.h"
 
 #include "tboardhighlight.h"
+#include "tboardzoom.h"
 #include "tcomponentreferences.h"
 #include "tdesignmode.h"
 #include "tformgeometry.h"
@@ -19,6 +20,7 @@ TBoardImage::TBoardImage(QWidget *parent)
     FPicture.OnChange = [this] { PictureUpdated(); };
     resize(105, 105);
     SetStretch(false);
+    new TBoardZoom(this);
 }
 
 void TBoardImage::SetPicture(const TPicture &value)
@@ -205,6 +207,8 @@ void TBoardImage::AutoSizeTo(QSize wanted)
 
 QRect TBoardImage::DrawRect() const
 {
+    if (const TBoardZoom *zoom = TBoardZoom::Of(this); zoom && zoom->Zoomed())
+        return zoom->PictureRect();
     const int pw = FPicture.Width(), ph = FPicture.Height();
     if (FStretch)
         return QRect(0, 0, width(), height());
@@ -257,7 +261,7 @@ void TBoardImage::resizeEvent(QResizeEvent *event)
 // its constraints); a panel aligned to an edge gives way along that edge.
 void TBoardImage::KeepAutoSize()
 {
-    if (!FAutoSize || FPicture.Width() <= 0 || FPicture.Height() <= 0)
+    if (!FAutoSize || FPicture.Width() <= 0 || FPicture.Height() <= 0 || TBoardZoom::IsZoomed(this))
         return;
     const QSize wanted = SizeForPicture().boundedTo(maximumSize()).expandedTo(minimumSize());
     if (wanted != size())
@@ -313,7 +317,7 @@ void TBoardImage::RecordDesignPosition()
 
 bool TBoardImage::CenterOnParent()
 {
-    if (!CenterOnForm || !parentWidget() || TDesignMode::IsDesigning(this))
+    if (!CenterOnForm || !parentWidget() || TDesignMode::IsDesigning(this) || TBoardZoom::IsZoomed(this))
         return false;
     const QPoint before = pos();
     const QSize outer = TFormGeometry::ParentOuterSize(this);

@@ -1,10 +1,17 @@
 #include "tjpegimage.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QPainter>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -26,57 +33,174 @@ void ExitWithMessage(j_common_ptr info)
     std::longjmp(manager->Escape, 1);
 }
 
+// A warning is data the decoder had to make up (a file cut short, a broken
+// segment): the picture would show grey or torn, so it counts as a fault.
+// Trace messages (levels above 0) are not faults.
+void KeepWarning(j_common_ptr info, int level)
+{
+    if (level >= 0)
+        return;
+    auto *manager = reinterpret_cast<TErrorManager *>(info->err);
+    if (info->err->num_warnings++ == 0)
+        info->err->format_message(info, manager->Message);
+}
+
+[[noreturn]] void Refuse(jpeg_decompress_struct &info, const std::string &message)
+{
+    jpeg_destroy_decompress(&info);
+    throw std::runtime_error(message);
+}
+
+void StartReading(jpeg_decompress_struct &info, TErrorManager &errors, const QByteArray &data)
+{
+    info.err = jpeg_std_error(&errors.Base);
+    errors.Base.error_exit = ExitWithMessage;
+    errors.Base.emit_message = KeepWarning;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+}
+
+// The scalings libjpeg-turbo does in the inverse DCT, coarsest first.
+constexpr int ScaleEighths[] = {1, 2, 4, 8};
+
+// libjpeg rounds a scaled size up.
+int Scaled(int full, int eighths)
+{
+    return (full * eighths + 7) / 8;
+}
+
 } // namespace
+
+// The decodings made so far, by scale. Drawing keeps only the one it draws,
+// so that zooming back out gives the memory of the finer one back; Image()
+// for print adds the full one for as long as nothing is drawn.
+struct TJpegImage::TDecoded {
+    std::map<int, QImage> ByEighths;
+    int LastDrawn = 0;
+};
 
 TJpegImage TJpegImage::LoadFromFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("Cannot open " + path + ": " + file.errorString()).toStdString());
-    return Decode(file.readAll());
+    auto file = std::make_shared<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        throw std::runtime_error(("Cannot open " + path + ": " + file->errorString()).toStdString());
+    // The compressed photograph stays for finer decodings later: mapped
+    // (a resource's own bytes, or the file's pages) rather than copied.
+    if (const uchar *mapped = file->size() > 0 ? file->map(0, file->size()) : nullptr) {
+        TJpegImage image = Decode(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), file->size()));
+        image.FMapping = std::move(file);
+        return image;
+    }
+    return Decode(file->readAll());
 }
 
 TJpegImage TJpegImage::Decode(const QByteArray &data)
 {
     jpeg_decompress_struct info{};
     TErrorManager errors{};
-    info.err = jpeg_std_error(&errors.Base);
-    errors.Base.error_exit = ExitWithMessage;
 
     // Declared before setjmp: the jump back must skip no constructed object.
     TJpegImage result;
-    QImage image;
-    if (setjmp(errors.Escape)) {
-        jpeg_destroy_decompress(&info);
-        throw std::runtime_error(std::string("Not a readable JPEG image: ") + errors.Message);
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
-                 static_cast<unsigned long>(data.size()));
+    std::vector<unsigned char> row;
+    if (setjmp(errors.Escape))
+        Refuse(info, std::string("Not a readable JPEG image: ") + errors.Message);
+    StartReading(info, errors, data);
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32
+    if (info.image_width > MaxSide || info.image_height > MaxSide)
+        Refuse(info, "The JPEG image declares " + std::to_string(info.image_width) + " x "
+                   + std::to_string(info.image_height) + " pixels; a picture holds at most "
+                   + std::to_string(MaxSide) + " x " + std::to_string(MaxSide));
+    result.FSize = QSize(int(info.image_width), int(info.image_height));
     result.FProgressive = info.progressive_mode;
     result.FLumaSampling = QSize(info.comp_info[0].h_samp_factor, info.comp_info[0].v_samp_factor);
     if (info.num_components >= 3)
         result.FChromaSampling = QSize(info.comp_info[1].h_samp_factor, info.comp_info[1].v_samp_factor);
+    // The whole file is read once at the coarsest scale, which costs little
+    // more than its entropy decoding: a file cut short or damaged is refused
+    // now, with the board, rather than drawn grey or torn later.
+    info.scale_num = 1;
+    info.scale_denom = 8;
+    info.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&info);
+    row.resize(size_t(info.output_width) * 4);
+    JSAMPROW rowPointer = row.data();
+    while (info.output_scanline < info.output_height)
+        jpeg_read_scanlines(&info, &rowPointer, 1);
+    jpeg_finish_decompress(&info);
+    if (errors.Base.num_warnings > 0)
+        Refuse(info, std::string("Not a readable JPEG image: ") + errors.Message);
+    jpeg_destroy_decompress(&info);
+    result.FData = data;
+    result.FDecoded = std::make_shared<TDecoded>();
+    return result;
+}
 
+QImage TJpegImage::DecodeScaled(const QByteArray &data, int eighths)
+{
+    jpeg_decompress_struct info{};
+    TErrorManager errors{};
+
+    QImage image;
+    if (setjmp(errors.Escape))
+        Refuse(info, std::string("Not a readable JPEG image: ") + errors.Message);
+    StartReading(info, errors, data);
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32
+    info.scale_num = unsigned(eighths);
+    info.scale_denom = 8;
+    jpeg_start_decompress(&info);
     image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
-    if (image.isNull()) {
-        jpeg_destroy_decompress(&info);
-        throw std::runtime_error("JPEG image too large to hold in memory");
-    }
+    if (image.isNull())
+        Refuse(info, "JPEG image too large to hold in memory");
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image.scanLine(int(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    result.FImage = std::move(image);
-    return result;
+    return image;
 }
 
+int TJpegImage::EighthsCovering(QSize size) const
+{
+    for (int eighths : ScaleEighths)
+        if (Scaled(FSize.width(), eighths) >= size.width() && Scaled(FSize.height(), eighths) >= size.height())
+            return eighths;
+    return 8;
+}
+
+const QImage &TJpegImage::ImageCovering(QSize size) const
+{
+    static const QImage none;
+    if (!FDecoded)
+        return none;
+    const int eighths = EighthsCovering(size);
+    auto found = FDecoded->ByEighths.find(eighths);
+    if (found == FDecoded->ByEighths.end())
+        found = FDecoded->ByEighths.emplace(eighths, DecodeScaled(FData, eighths)).first;
+    return found->second;
+}
+
+// A decoding left behind by a larger or smaller view goes once a different
+// one is drawn.
 void TJpegImage::Draw(QPainter &painter, const QRect &target) const
 {
-    painter.drawImage(target, FImage);
+    if (!FDecoded)
+        return;
+    const qreal scale = painter.device()->devicePixelRatioF()
+        * std::max(std::abs(painter.worldTransform().m11()), std::abs(painter.worldTransform().m22()));
+    const QSize shown(qCeil(target.width() * scale), qCeil(target.height() * scale));
+    const int eighths = EighthsCovering(shown);
+    try {
+        const QImage &image = ImageCovering(shown);
+        if (FDecoded->LastDrawn != eighths) {
+            FDecoded->LastDrawn = eighths;
+            std::erase_if(FDecoded->ByEighths, [eighths](const auto &entry) { return entry.first != eighths; });
+        }
+        painter.drawImage(target, image);
+    } catch (const std::exception &error) {
+        // A paint has nobody to report to but the log.
+        qWarning().noquote() << QString::fromUtf8(error.what());
+    }
 }

@@ -4,34 +4,61 @@
 #include <QImage>
 #include <QRect>
 
+#include <memory>
+
+class QFile;
 class QPainter;
 
-// A JPEG graphic: decoded once by libjpeg into an RGB32 image that every
-// draw reuses. Copies share the decoded pixels.
+// A JPEG graphic. Its header is read at once; its pixels are decoded by
+// libjpeg when first drawn, at the coarsest of libjpeg's DCT scalings (1/8,
+// 1/4, 1/2, 1) that still covers the size drawn, so that a photograph with
+// far more pixels than it is shown with costs little more than one made at
+// the shown size. Drawing it larger later decodes it finer. Copies share
+// the decoded pixels.
 class TJpegImage {
 public:
+    // The longest side a picture may declare: a photograph of a board
+    // needs far less, and a bigger one (a quarter of a gigabyte at this
+    // size) is a mistake or an attack.
+    static constexpr unsigned MaxSide = 8192;
+
     // Throws std::runtime_error with libjpeg's own message when the data is
-    // not a JPEG it can decode.
+    // not a JPEG it can decode whole (a file cut short counts as broken),
+    // and when it declares a side longer than MaxSide.
     static TJpegImage Decode(const QByteArray &data);
     static TJpegImage LoadFromFile(const QString &path);
 
-    int Width() const { return FImage.width(); }
-    int Height() const { return FImage.height(); }
+    // The full size, in the file's own pixels.
+    int Width() const { return FSize.width(); }
+    int Height() const { return FSize.height(); }
     bool IsProgressive() const { return FProgressive; }
     // Luma sampling factors; (2, 2) with chroma at (1, 1) is 4:2:0.
     QSize LumaSampling() const { return FLumaSampling; }
     QSize ChromaSampling() const { return FChromaSampling; }
-    const QImage &Image() const { return FImage; }
+    // Every pixel of the file, as RGB32.
+    const QImage &Image() const { return ImageCovering(FSize); }
+    // The coarsest decoding at least `size` large in both directions (the
+    // full image when none is smaller).
+    const QImage &ImageCovering(QSize size) const;
+    // The eighths of the full size that ImageCovering(size) decodes at.
+    int EighthsCovering(QSize size) const;
 
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool value) { FTransparent = value; }
 
+    // Draws the decoding that covers the target in device pixels.
     void Draw(QPainter &painter, const QRect &target) const;
 
 private:
-    QImage FImage;
+    struct TDecoded;
+    static QImage DecodeScaled(const QByteArray &data, int eighths);
+
+    QByteArray FData;
+    std::shared_ptr<QFile> FMapping; // holds the file FData is mapped from
+    QSize FSize;
     bool FProgressive = false;
     QSize FLumaSampling;
     QSize FChromaSampling;
     bool FTransparent = false;
+    std::shared_ptr<TDecoded> FDecoded;
 };

@@ -54,6 +54,9 @@ void TMessageBox::SetAnswerer(TAnswerer answerer)
 int TMessageBox::ShowModal(const TMessageBoxRequest &request)
 {
     QMessageBox box(IconOf(request.Flags), request.Caption, request.Text);
+    // A screen reader says a window's description as the window opens; the
+    // box's text is otherwise left unread, and only the focused button heard.
+    box.setAccessibleDescription(request.Text);
     const QList<TButtonChoice> choices = ButtonsOf(request.Flags);
     for (const TButtonChoice &choice : choices)
         box.addButton(choice.Button);

@@ -4,6 +4,7 @@
 #include "tcomponentreferences.h"
 #include "tdesignmode.h"
 #include "thighlighttwins.h"
+#include "thighlighttypes.h"
 #include "tmessagebox.h"
 #include "tradiopanel.h"
 
@@ -32,8 +33,11 @@ void THighlightPanelReference::Set(TRadioPanel *panel)
 
 void THighlightPanelReference::ReportTaken(const TRadioPanel *panel, const TBoardHighlight *owner) const
 {
-    TMessageBox::Show(panel->objectName() + QStringLiteral(" has already been assigned to ")
-                          + owner->objectName() + QStringLiteral("."),
+    TMessageBox::Show(QStringLiteral("%1 has already been assigned to %2 (title \"%3\", %4). Circles share a panel "
+                                     "only when they have one title and type; %5 has the title \"%6\", %7.")
+                          .arg(panel->objectName(), owner->objectName(), owner->Title(),
+                               THighlightTypes::KindName(owner->HighlightType()), FHighlight->objectName(),
+                               FHighlight->Title(), THighlightTypes::KindName(FHighlight->HighlightType())),
                       QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONERROR);
 }
 

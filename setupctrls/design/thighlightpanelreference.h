@@ -27,6 +27,7 @@ public:
     QString Name() const;
     void SetName(const QString &name);
     void Loaded();
+    bool IsLoaded() const { return FLoaded; }
     // Ends an edit typed while designed; false when the name was refused
     // and the property reads as before the edit.
     bool FinishEdit();

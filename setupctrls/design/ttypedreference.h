@@ -35,6 +35,14 @@ public:
         return kept;
     }
 
+    // Ends the edit of a text that names no component: `value` becomes the
+    // typed text when it is kept, else the text before the edit.
+    void End(bool keep, QString &value)
+    {
+        FEditing = false;
+        value = keep ? FTyped : FBefore;
+    }
+
 private:
     bool FEditing = false;
     QString FBefore;

@@ -1,7 +1,9 @@
 #include "tboardhighlight.h"
 
 #include "tboardimage.h"
+#include "tboardzoom.h"
 #include "tdesignmode.h"
+#include "tmessagebox.h"
 #include "thighlightbackdrop.h"
 #include "thighlightkeys.h"
 #include "thighlighttitles.h"
@@ -10,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <typeinfo>
@@ -70,6 +73,8 @@ void TBoardHighlight::Paint()
     else if (!FPrepared) {
         Prepare();
         FPrepared = true;
+    } else if (TBoardZoom::Layouts(parentWidget()) != FLooksLayout) {
+        BuildBitmaps(); // zoomed or panned: other pixels lie under it
     }
     const QImage &look = CurrentLook();
     if (look.isNull())
@@ -90,6 +95,7 @@ void TBoardHighlight::Prepare()
 
 void TBoardHighlight::BuildBitmaps()
 {
+    FLooksLayout = TBoardZoom::Layouts(parentWidget());
     FLooks.BuildBitmaps(THighlightBackdrop::Render(this), FTintColor, FNormalBlend,
                         FBrightBlend, FHoverBlend);
 }
@@ -111,9 +117,50 @@ bool TBoardHighlight::FinishRadioPanelEdit()
 
 QStringList TBoardHighlight::FinishReferenceEdits()
 {
-    if (FinishRadioPanelEdit())
-        return {};
-    return {QStringLiteral("RadioPanel")};
+    QStringList refused;
+    if (!FinishRadioPanelEdit())
+        refused.append(QStringLiteral("RadioPanel"));
+    if (!FinishSharingEdit())
+        refused << QStringLiteral("Title") << QStringLiteral("HighlightType");
+    return refused;
+}
+
+void TBoardHighlight::setTitle(const QString &value)
+{
+    KeepSharingBefore();
+    SetTitle(value);
+}
+
+void TBoardHighlight::setHighlightType(THighlightType value)
+{
+    KeepSharingBefore();
+    SetHighlightType(value);
+}
+
+void TBoardHighlight::KeepSharingBefore()
+{
+    if (FPanelReference.IsLoaded() && !FSharingBefore && TDesignMode::IsDesigning(this))
+        FSharingBefore.emplace(FTitle, FHighlightType);
+}
+
+bool TBoardHighlight::FinishSharingEdit()
+{
+    if (!FSharingBefore)
+        return true;
+    const auto [title, type] = *FSharingBefore;
+    FSharingBefore.reset();
+    const TBoardHighlight *sharer = RadioPanel() ? THighlightTwins::PanelOwner(this, RadioPanel()) : nullptr;
+    if (!sharer)
+        return true;
+    TMessageBox::Show(QStringLiteral("%1 shares %2 with %3 (title \"%4\", %5). Circles share a panel only when they "
+                                     "have one title and type: %1 keeps its title \"%6\" and its type.")
+                          .arg(objectName(), RadioPanel()->objectName(), sharer->objectName(), sharer->Title(),
+                               THighlightTypes::KindName(sharer->HighlightType()), title),
+                      QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONERROR);
+    SetTitle(title);
+    SetHighlightType(type);
+    update();
+    return false;
 }
 
 void TBoardHighlight::Loaded()

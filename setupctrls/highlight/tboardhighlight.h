@@ -74,13 +74,15 @@ public:
     // and RadioPanel reads as before the edit.
     Q_INVOKABLE bool FinishRadioPanelEdit();
     // The same for the form designer's finished edits of every component:
-    // gives the properties whose typed name was refused.
+    // gives the properties whose typed name was refused. A Title or
+    // HighlightType edited so that the circle would share its panel with a
+    // circle of another title or type goes back, with a box that says why.
     Q_INVOKABLE QStringList FinishReferenceEdits();
 
     bool IsCreatingPopup() const { return CreatePopup; }
     void setCreatePopup(bool value) { CreatePopup = value; }
-    void setHighlightType(THighlightType value) { SetHighlightType(value); }
-    void setTitle(const QString &value) { SetTitle(value); }
+    void setHighlightType(THighlightType value);
+    void setTitle(const QString &value);
     QMenuBar *BoardMenu() const { return FMenuEntry.Menu(); }
     void AddToMenu() { FMenuEntry.Add(); }
     void SetMenuCheck(bool value) { FMenuEntry.SetCheck(value); }
@@ -131,10 +133,13 @@ private:
     // false from EnterAlone when it changed nothing.
     bool EnterAlone();
     void LeaveAlone();
+    void KeepSharingBefore();
+    bool FinishSharingEdit();
     void Navigate(int step);
 
     // Looks and type.
     THighlightLooks FLooks;
+    int FLooksLayout = 0; // the picture panel's zoom layout the looks were built in
     float FNormalBlend = 0;
     float FBrightBlend = 0;
     float FHoverBlend = 0;
@@ -143,6 +148,8 @@ private:
     // State of hover and popup.
     bool FHovered = false;
     bool FPopupActive = false;
+    // Title and type before a designer's edit of either, while one is under way.
+    std::optional<std::pair<QString, THighlightType>> FSharingBefore;
     bool FLeftPressed = false;
     std::optional<QPoint> FHeldEnterAt; // an enter under a pointer that had not moved
     // Titles, panel and menu.

@@ -50,6 +50,22 @@ QAction *THighlightMenus::FindEntry(const QMenuBar *bar, THighlightType type, co
     return Neighbour(bar, type, caption, 0);
 }
 
+THighlightMenus::TPlace THighlightMenus::Place(const QMenuBar *bar, THighlightType type,
+                                               const QString &caption)
+{
+    const QString typeCaption = THighlightTypes::MenuCaption(type);
+    for (QAction *top : bar->actions()) {
+        const QMenu *menu = top->menu();
+        if (top->text() != typeCaption || !menu)
+            continue;
+        const QList<QAction *> entries = menu->actions();
+        for (qsizetype j = 0; j < entries.size(); ++j)
+            if (entries[j]->text() == caption)
+                return {int(j), int(entries.size())};
+    }
+    return {};
+}
+
 QAction *THighlightMenus::Neighbour(const QMenuBar *bar, THighlightType type,
                                     const QString &caption, int step)
 {

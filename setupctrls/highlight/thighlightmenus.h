@@ -27,4 +27,11 @@ public:
     // wrapping around at both ends; null when there is no such entry.
     static QAction *Neighbour(const QMenuBar *bar, THighlightType type, const QString &caption,
                               int step);
+    // Where the entry with `caption` stands in its type menu, from 0, and
+    // how many entries that menu has; a count of 0 when there is none.
+    struct TPlace {
+        int Index = 0;
+        int Count = 0;
+    };
+    static TPlace Place(const QMenuBar *bar, THighlightType type, const QString &caption);
 };

@@ -1,6 +1,9 @@
 #include "tjumperframe.h"
+#include "tdesignmode.h"
 #include "tfocuscues.h"
 #include "tjumperaccessible.h"
+#include "tmessagebox.h"
+#include "tpanelcheck.h"
 #include "tradiopanel.h"
 
 #include <QAccessible>
@@ -39,6 +42,48 @@ void TJumperFrame::SetCaption(const QString &value)
     FCaption = value;
     setToolTip(value);
     UpdateAccessibleName();
+    PlaceCaption();
+}
+
+void TJumperFrame::setShowCaption(bool value)
+{
+    FShowCaption = value;
+    PlaceCaption();
+}
+
+// The caption is a label of the jumper's parent, so that it may reach past
+// the jumper; the jumper's accessible name already says it.
+void TJumperFrame::PlaceCaption()
+{
+    if (!FShowCaption || !parentWidget()) {
+        delete FCaptionLabel;
+        return;
+    }
+    if (!FCaptionLabel) {
+        FCaptionLabel = new QLabel(parentWidget());
+        FCaptionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        FCaptionLabel->setAccessibleName(QString());
+        FCaptionLabel->setProperty("JumperCaption", true);
+    }
+    FCaptionLabel->setText(Caption());
+    FCaptionLabel->adjustSize();
+    constexpr int Gap = 4;
+    FCaptionLabel->move(x() + width() + Gap, y() + (height() - FCaptionLabel->height()) / 2);
+    FCaptionLabel->setVisible(!isHidden());
+}
+
+void TJumperFrame::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (FCaptionLabel)
+        PlaceCaption();
+}
+
+void TJumperFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (FCaptionLabel)
+        PlaceCaption();
 }
 
 void TJumperFrame::UpdateAccessibleName()
@@ -232,6 +277,8 @@ void TJumperFrame::paintEvent(QPaintEvent *)
         const QBrush keptBrush = canvas.brush();
         FillBackground(canvas);
         DrawPicture(canvas, FDrawing.width(), FDrawing.height());
+        if (FPinOneMark)
+            DrawPinOneMark(canvas, FDrawing.width(), FDrawing.height());
         canvas.setPen(keptPen);
         canvas.setBrush(keptBrush);
     }
@@ -294,8 +341,22 @@ void TJumperFrame::ApplyPendingSwap()
     if (!FSwapPending)
         return;
     FSwapPending = false;
-    if (FPainted)
-        resize(height(), width());
+    if (!FPainted)
+        return;
+    resize(height(), width());
+    emit sizeSwapped();
+}
+
+// Pin 1 is the leftmost pin of the upright drawing: the mark lies left of
+// it, on the middle line, where neither jumper nor pin reaches.
+void TJumperFrame::DrawPinOneMark(QPainter &canvas, int width, int height) const
+{
+    Q_UNUSED(width);
+    const int side = std::max(2, height / 6);
+    const int top = height / 2 - side / 2;
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(Qt::white);
+    DrawRectangle(canvas, Box(2, top, 2 + side, top + side));
 }
 
 // The shapes are pixel art, laid out pixel by pixel at the control's size:
@@ -399,4 +460,33 @@ void TJumperFrame::focusOutEvent(QFocusEvent *event)
 {
     update();
     QWidget::focusOutEvent(event);
+}
+
+bool TJumperFrame::TypedInDesigner() const
+{
+    return FLoaded && TDesignMode::IsDesigning(this);
+}
+
+void TJumperFrame::BeginEntryEdit()
+{
+    if (EntryEditsUnderWay().isEmpty())
+        FErrorsBefore = TPanelCheck::JumperErrors(this);
+}
+
+QStringList TJumperFrame::FinishReferenceEdits()
+{
+    const QStringList edited = EntryEditsUnderWay();
+    if (edited.isEmpty())
+        return {};
+    QStringList caused;
+    for (const QString &error : TPanelCheck::JumperErrors(this))
+        if (!FErrorsBefore.contains(error))
+            caused.append(error);
+    EndEntryEdits(caused.isEmpty());
+    if (caused.isEmpty())
+        return {};
+    TMessageBox::Show(caused.join(QLatin1Char('\n')) + QStringLiteral("\n\n%1 keeps %2 as it was.")
+                                                        .arg(objectName(), edited.join(QStringLiteral(" and "))),
+                      QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONERROR);
+    return edited;
 }

@@ -3,6 +3,8 @@
 #include "tcolor.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
@@ -32,6 +34,8 @@ class TJumperFrame : public QWidget {
     Q_PROPERTY(QColor BaseColor READ BaseQColor WRITE setBaseColor)
     Q_PROPERTY(QColor JumperColor READ JumperQColor WRITE setJumperColor)
     Q_PROPERTY(QColor PinColor READ PinQColor WRITE setPinColor)
+    Q_PROPERTY(bool PinOneMark READ PinOneMark WRITE setPinOneMark)
+    Q_PROPERTY(bool ShowCaption READ ShowCaption WRITE setShowCaption)
 public:
     // The way a jumper header lies on screen. Jumpers always draw upright
     // (pins side by side, pin 1 on the left) and turn the finished picture.
@@ -63,6 +67,15 @@ public:
     QColor PinQColor() const { return TColors::ToQColor(FPinColor); }
     void setPinColor(const QColor &value) { SetPinColor(TColors::FromQColor(value)); }
 
+    // A small white square beside pin 1, which turns with the drawing, so
+    // that a technician fits a header whose pin 1 is marked on the board the
+    // right way round. Off by default: the drawings stay as they were.
+    bool PinOneMark() const { return FPinOneMark; }
+    void setPinOneMark(bool value) { Change(FPinOneMark, value); }
+    // The caption written beside the jumper, right of it, on its parent.
+    bool ShowCaption() const { return FShowCaption; }
+    void setShowCaption(bool value);
+
     // The name the user knows the jumper by, e.g. "RS-232 jumper A".
     QString Caption() const;
     void SetCaption(const QString &value);
@@ -72,11 +85,24 @@ public:
     // technology; a disabled jumper ignores it as it ignores the mouse.
     void Activate();
 
+    // Marks the form as built: from now on a form designer's edits are
+    // edits of a maker, not the form being read.
+    Q_INVOKABLE void Loaded() { FLoaded = true; }
+    // While designed, a typed ClosedFor, LeftFor or RightFor is kept until
+    // the form designer's edit is finished. Then a value that breaks how
+    // the jumper follows its panel's list (malformed, an entry the list
+    // lacks, an entry on both pairs) goes back to what it was, with an
+    // error box that says why. Gives the properties that went back.
+    Q_INVOKABLE QStringList FinishReferenceEdits();
+
     // The two off-screen images, for callers that check they are reused.
     const QImage &Drawing() const { return FDrawing; }
     const QImage &Turned() const { return FTurned; }
 
 signals:
+    // The control took its width and height exchanged, after a change of
+    // Orientation between the horizontal and the vertical pair.
+    void sizeSwapped();
     // A click by the mouse, the keyboard or assistive technology, after the
     // jumper has taken its new state; a change made by code is no click.
     void clicked();
@@ -96,6 +122,16 @@ protected:
     virtual void DrawPicture(QPainter &canvas, int width, int height) = 0;
     // Derived jumpers call it whenever StateText changes.
     void UpdateAccessibleName();
+    // Whether a written entry property is a maker's keystroke in a form
+    // designer, to be kept until the edit is finished.
+    bool TypedInDesigner() const;
+    // Called before a typed entry property is kept: the errors the jumper
+    // has before an edit are not the edit's fault.
+    void BeginEntryEdit();
+    // The entry properties whose edit is under way, and their end: the typed
+    // text is kept or the text before comes back.
+    virtual QStringList EntryEditsUnderWay() const = 0;
+    virtual void EndEntryEdits(bool keep) = 0;
 
     // Shapes by their box (left, top, right, bottom), right and bottom edges
     // excluded, drawn with the canvas's pen and brush: a one-pixel outline in
@@ -119,6 +155,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -158,6 +196,8 @@ private:
     void CopyToSurface();
     void CopyToDevicePixels(qreal ratio);
     void DrawFocusIndication();
+    void DrawPinOneMark(QPainter &canvas, int width, int height) const;
+    void PlaceCaption();
     void ShowFocusRing();
 
     QString FCaption;
@@ -172,6 +212,11 @@ private:
     TColor FPinColor = 0x00FFFF;
     TBorderStyle FBorderStyle = bsSingle;
     bool FLeftPressed = false;
+    bool FLoaded = false;
+    bool FPinOneMark = false;
+    bool FShowCaption = false;
+    QPointer<QLabel> FCaptionLabel;
+    QStringList FErrorsBefore; // before the entry edit under way
 };
 
 using TOrientationType = TJumperFrame::TOrientationType;

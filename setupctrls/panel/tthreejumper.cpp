@@ -9,6 +9,44 @@ TThreeJumper::TThreeJumper(QWidget *parent)
     UpdateAccessibleName();
 }
 
+void TThreeJumper::setLeftFor(const QString &value)
+{
+    if (!TypedInDesigner()) {
+        FLeftFor = value;
+        return;
+    }
+    BeginEntryEdit();
+    FLeftForTyped.Type(FLeftFor, value);
+}
+
+void TThreeJumper::setRightFor(const QString &value)
+{
+    if (!TypedInDesigner()) {
+        FRightFor = value;
+        return;
+    }
+    BeginEntryEdit();
+    FRightForTyped.Type(FRightFor, value);
+}
+
+QStringList TThreeJumper::EntryEditsUnderWay() const
+{
+    QStringList edited;
+    if (FLeftForTyped.Editing())
+        edited.append(QStringLiteral("LeftFor"));
+    if (FRightForTyped.Editing())
+        edited.append(QStringLiteral("RightFor"));
+    return edited;
+}
+
+void TThreeJumper::EndEntryEdits(bool keep)
+{
+    if (FLeftForTyped.Editing())
+        FLeftForTyped.End(keep, FLeftFor);
+    if (FRightForTyped.Editing())
+        FRightForTyped.End(keep, FRightFor);
+}
+
 void TThreeJumper::SetJumperState(TJumperState value)
 {
     if ((value == jsOpen && !FAllowOpen) || value == FJumperState)

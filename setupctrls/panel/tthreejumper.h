@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tjumperframe.h"
+#include "ttypedreference.h"
 
 // One three-pin jumper position. A click steps the jumper from off to the
 // left pair, the right pair and off again; with AllowOpen cleared it only
@@ -47,10 +48,10 @@ public:
     void setAllowOpen(bool value) { SetAllowOpen(value); }
     void setLeftPairName(const QString &value) { SetLeftPairName(value); }
     void setRightPairName(const QString &value) { SetRightPairName(value); }
-    const QString &LeftFor() const { return FLeftFor; }
-    void setLeftFor(const QString &value) { FLeftFor = value; }
-    const QString &RightFor() const { return FRightFor; }
-    void setRightFor(const QString &value) { FRightFor = value; }
+    const QString &LeftFor() const { return FLeftForTyped.Editing() ? FLeftForTyped.Typed() : FLeftFor; }
+    void setLeftFor(const QString &value);
+    const QString &RightFor() const { return FRightForTyped.Editing() ? FRightForTyped.Typed() : FRightFor; }
+    void setRightFor(const QString &value);
 
 signals:
     void jumperStateChanged(TThreeJumper::TJumperState state);
@@ -58,6 +59,8 @@ signals:
 protected:
     void Click() override;
     void DrawPicture(QPainter &canvas, int width, int height) override;
+    QStringList EntryEditsUnderWay() const override;
+    void EndEntryEdits(bool keep) override;
 
 private:
     // Positions in the upright drawing, from its size.
@@ -80,6 +83,8 @@ private:
     QString FRightPairName = QStringLiteral("pins 2 and 3");
     QString FLeftFor;
     QString FRightFor;
+    TTypedReference FLeftForTyped;
+    TTypedReference FRightForTyped;
 };
 
 using TJumperState = TThreeJumper::TJumperState;

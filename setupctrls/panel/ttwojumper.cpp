@@ -24,6 +24,27 @@ void TTwoJumper::SetClosed(bool value)
     emit closedChanged(FClosed);
 }
 
+void TTwoJumper::setClosedFor(const QString &value)
+{
+    if (!TypedInDesigner()) {
+        FClosedFor = value;
+        return;
+    }
+    BeginEntryEdit();
+    FClosedForTyped.Type(FClosedFor, value);
+}
+
+QStringList TTwoJumper::EntryEditsUnderWay() const
+{
+    return FClosedForTyped.Editing() ? QStringList{QStringLiteral("ClosedFor")} : QStringList();
+}
+
+void TTwoJumper::EndEntryEdits(bool keep)
+{
+    if (FClosedForTyped.Editing())
+        FClosedForTyped.End(keep, FClosedFor);
+}
+
 QString TTwoJumper::StateText() const
 {
     return FClosed ? QStringLiteral("fitted") : QStringLiteral("open");

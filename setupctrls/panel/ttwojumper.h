@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tjumperframe.h"
+#include "ttypedreference.h"
 
 // One two-pin jumper position: a bare header (open) or one bridged by a
 // jumper (closed). A click fits or removes the jumper; on an option panel
@@ -20,8 +21,8 @@ public:
     void setClosed(bool value) { SetClosed(value); }
     // "fitted" or "open", as a technician says of a jumper.
     QString StateText() const override;
-    const QString &ClosedFor() const { return FClosedFor; }
-    void setClosedFor(const QString &value) { FClosedFor = value; }
+    const QString &ClosedFor() const { return FClosedForTyped.Editing() ? FClosedForTyped.Typed() : FClosedFor; }
+    void setClosedFor(const QString &value);
 
 signals:
     void closedChanged(bool closed);
@@ -29,6 +30,8 @@ signals:
 protected:
     void Click() override;
     void DrawPicture(QPainter &canvas, int width, int height) override;
+    QStringList EntryEditsUnderWay() const override;
+    void EndEntryEdits(bool keep) override;
 
 private:
     void DrawJumper(QPainter &canvas, int width, int height) const;
@@ -36,4 +39,5 @@ private:
 
     bool FClosed = false;
     QString FClosedFor;
+    TTypedReference FClosedForTyped;
 };

@@ -1,6 +1,7 @@
 #include "tapplication.h"
 
 #include "taltreplayguard.h"
+#include "tenterpress.h"
 #include "tmessagebox.h"
 
 #include <QAbstractEventDispatcher>
@@ -18,6 +19,7 @@ TApplication::TApplication(int &argc, char **argv)
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
             this, &TApplication::QueueIdleIfDue);
     TAltReplayGuard::Install();
+    TEnterPress::Watch();
 }
 
 TApplication *TApplication::Instance()

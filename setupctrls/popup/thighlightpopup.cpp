@@ -3,6 +3,7 @@
 #include "tanchors.h"
 #include "tboardhighlight.h"
 #include "tboardimage.h"
+#include "tboardzoom.h"
 #include "tformgeometry.h"
 #include "thighlighttwins.h"
 #include "thoverpopupescape.h"
@@ -37,12 +38,22 @@ THighlightPopup::~THighlightPopup()
     }
 }
 
+QSize THighlightPopup::ClientSize(const TRadioPanel *panel, int memoHeight)
+{
+    return QSize(panel->width(), panel->height() + memoHeight + RoomUnderPanel);
+}
+
 void THighlightPopup::Show()
 {
     if (FForm) {
         const bool reopening = !FForm->isVisible();
         if (reopening)
             FPinned = false;
+        // A zoom moved the circle since the popup was placed.
+        if (reopening && TBoardZoom::ShiftOf(FHighlight) != FPlacedShift) {
+            Place();
+            FForm->PlaceAgainWhenExposed();
+        }
         FForm->ShowAndActivate();
         // Every opening starts where the first did, so that a screen
         // reader says again which popup this is and what it sets.
@@ -139,7 +150,7 @@ void THighlightPopup::MovePanelIn(int memoHeight)
     QObject::connect(FForm, &TPopupForm::activated, panel, &TRadioPanel::activated);
     QObject::connect(FForm, &TPopupForm::deactivated, panel, &TRadioPanel::deactivated);
     panel->move(0, 0);
-    FForm->RequestClientSize(QSize(panel->width(), panel->height() + memoHeight + RoomUnderPanel));
+    FForm->RequestClientSize(ClientSize(panel, memoHeight));
     panel->setParent(FForm);
     panel->show();
     TAnchors::Set(panel, panel->FinalAnchors());
@@ -160,18 +171,23 @@ QPoint THighlightPopup::LaidOutPlace(QPoint panelPlace) const
         const auto *image = static_cast<const TBoardImage *>(parent);
         offset = QPoint(image->DesignLeft(), image->DesignTop()) - panelPlace;
     }
+    const QRect laidOut = TBoardZoom::LaidOutGeometry(parent);
     if (!FHighlight->RadioPanel())
-        offset = QPoint(0, -(parent->height() + PanelLessGapBelowPicture));
-    return parent->pos() - offset;
+        offset = QPoint(0, -(laidOut.height() + PanelLessGapBelowPicture));
+    return laidOut.topLeft() - offset;
 }
 
 // On the monitor of the main window, in its work area, beside the circle,
-// as near the laid-out place as that allows.
+// as near the laid-out place as that allows. On a zoomed picture the place
+// moves as far as the circle has, and the circle is the part of it in view.
 void THighlightPopup::Place()
 {
+    FPlacedShift = TBoardZoom::ShiftOf(FHighlight);
     const QRect monitor = TScreen::AreaOf(FHighlight);
-    const QRect wanted(monitor.topLeft() + FPlace, TFormGeometry::OuterSize(FForm));
-    const QRect circle(FHighlight->mapToGlobal(QPoint(0, 0)), FHighlight->size());
+    const QRect wanted(monitor.topLeft() + FPlace + FPlacedShift, TFormGeometry::OuterSize(FForm));
+    QRect circle(FHighlight->mapToGlobal(QPoint(0, 0)), FHighlight->size());
+    if (const QWidget *parent = FHighlight->parentWidget(); TBoardZoom::IsZoomed(parent))
+        circle &= QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
     const QRect workArea = TPopupPlacement::WholePixelArea(TScreen::WorkAreaOf(FHighlight),
                                                            FHighlight->devicePixelRatioF());
     FForm->MoveOuterTo(TPopupPlacement::Place(wanted, circle, workArea));

@@ -4,9 +4,11 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 
 class TBoardHighlight;
 class TPopupForm;
+class TRadioPanel;
 
 // The popup window of one highlight: made at its first showing with the
 // highlight's option panel moved into it, placed beside the circle, kept
@@ -21,6 +23,10 @@ public:
     ~THighlightPopup();
     THighlightPopup(const THighlightPopup &) = delete;
     THighlightPopup &operator=(const THighlightPopup &) = delete;
+
+    // The client size of the popup that shows `panel` above a description
+    // of `memoHeight` pixels.
+    static QSize ClientSize(const TRadioPanel *panel, int memoHeight);
 
     TPopupForm *Form() const { return FForm; }
     bool Pinned() const { return FPinned; }
@@ -55,5 +61,6 @@ private:
     QPointer<TPopupForm> FForm;
     bool FPinned = false;
     QPoint FPlace; // where the popup was laid out, before it is kept on screen
+    QPoint FPlacedShift; // how far a zoom had moved the circle when the popup was placed
     TLeaveGrace FLeaveGrace; // the popup kept for a pointer crossing to it
 };

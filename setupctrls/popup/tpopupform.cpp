@@ -2,9 +2,11 @@
 
 #include "tanchors.h"
 #include "tboardhighlight.h"
+#include "tenterpress.h"
 #include "tformgeometry.h"
 #include "townerminimising.h"
 #include "tpopupaccessible.h"
+#include "treadabletext.h"
 #include "tscreen.h"
 #include "ttoolwindowhints.h"
 #include "twindowwithdrawal.h"
@@ -15,8 +17,10 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -39,6 +43,8 @@ constexpr Qt::WindowFlags PopupWindowFlags = Qt::Tool | Qt::CustomizeWindowHint
 
 } // namespace
 
+int TPopupForm::FPendingTurn = 0;
+
 TPopupForm::TPopupForm(TBoardHighlight *highlight)
     : QWidget(highlight, PopupWindowFlags)
     , FHighlight(highlight)
@@ -55,6 +61,92 @@ TPopupForm::TPopupForm(TBoardHighlight *highlight)
     });
     FFrameWatch.setInterval(FrameWatchInterval);
     connect(&FFrameWatch, &QTimer::timeout, this, &TPopupForm::CloseWhenPointerOffFrame);
+    TEnterPress::Watch();
+    // The focus moving on from where the popup opened ends its introduction.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *from, QWidget *to) {
+        if (FIntroducing && from && to && from != to && isAncestorOf(from))
+            EndIntroduction();
+    });
+}
+
+void TPopupForm::AddTourKeys()
+{
+    const auto tourKey = [this](QKeyCombination key, QPushButton *button) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    };
+    tourKey(Qt::CTRL | Qt::Key_PageDown, FNextButton);
+    tourKey(Qt::CTRL | Qt::Key_PageUp, FPreviousButton);
+    // Connected before the highlight's handlers, which open the next popup.
+    connect(FNextButton, &QPushButton::clicked, this, [this] { NoteTurn(+1); });
+    connect(FPreviousButton, &QPushButton::clicked, this, [this] { NoteTurn(-1); });
+}
+
+// The popup that the tour opens next learns, as it is shown, that the tour
+// went round; whatever opens no popup leaves nothing behind.
+void TPopupForm::NoteTurn(int step)
+{
+    const THighlightMenus::TPlace place = TourPlace();
+    const bool round = place.Count > 0
+        && ((step > 0 && place.Index == place.Count - 1) || (step < 0 && place.Index == 0));
+    FPendingTurn = round ? step : 0;
+    QTimer::singleShot(0, [] { FPendingTurn = 0; });
+}
+
+// A screen reader keeps what it was told of a window; a change of the
+// popup's name or description is told, or it would say the old one.
+void TPopupForm::TellScreenReaders(QAccessible::Event change)
+{
+    QAccessibleEvent event(this, change);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TPopupForm::EndIntroduction()
+{
+    if (!std::exchange(FIntroducing, false))
+        return;
+    for (TRadioPanel *panel : findChildren<TRadioPanel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QAccessibleEvent told(panel, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&told);
+    }
+}
+
+THighlightMenus::TPlace TPopupForm::TourPlace() const
+{
+    if (!FHighlight || !FHighlight->BoardMenu())
+        return {};
+    return THighlightMenus::Place(FHighlight->BoardMenu(), FHighlight->HighlightType(),
+                                  FHighlight->Title());
+}
+
+QString TPopupForm::AnnouncedName() const
+{
+    const THighlightMenus::TPlace place = TourPlace();
+    if (place.Count <= 1)
+        return windowTitle(); // a tour of one has no place to tell
+    QString name = tr("%1, %2 of %3").arg(windowTitle()).arg(place.Index + 1).arg(place.Count);
+    if (FTourTurn > 0)
+        name += tr(", the tour starts again");
+    else if (FTourTurn < 0)
+        name += tr(", round to the last");
+    return name;
+}
+
+// The tour goes round: Next on the last popup opens the first again, and
+// Previous on the first the last. The buttons say so, to the pointer as a
+// tip and to a screen reader as their description.
+void TPopupForm::ShowTourEnds()
+{
+    const THighlightMenus::TPlace place = TourPlace();
+    const bool last = place.Count > 0 && place.Index == place.Count - 1;
+    const bool first = place.Count > 0 && place.Index == 0;
+    const QString startsAgain = last ? tr("The tour starts again at the first") : QString();
+    const QString goesToLast = first ? tr("Goes round to the last") : QString();
+    FNextButton->setToolTip(startsAgain);
+    FNextButton->setAccessibleDescription(startsAgain);
+    FPreviousButton->setToolTip(goesToLast);
+    FPreviousButton->setAccessibleDescription(goesToLast);
 }
 
 QRect TPopupForm::OuterRect() const
@@ -136,9 +228,11 @@ void TPopupForm::BuildControls(int memoHeight, const QStringList &lines)
     FStatusMemo->setReadOnly(true);
     FStatusMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FStatusMemo->setPlainText(lines.join(QLatin1Char('\n')));
+    TReadableText::WithCaret(FStatusMemo);
     FMemoHeight = memoHeight;
     LayOutMemo();
     TAnchors::Set(FStatusMemo, akLeft | akTop | akRight | akBottom);
+    AddTourKeys();
 }
 
 // The memo keeps its height whatever the client size; a larger client area
@@ -196,6 +290,8 @@ void TPopupForm::ActivationChanged()
         FHighlight->SetPopupActive(active);
     if (active == FActive)
         return;
+    if (!active)
+        EndIntroduction();
     FActive = active;
     if (active)
         emit activated();
@@ -206,6 +302,15 @@ void TPopupForm::ActivationChanged()
 void TPopupForm::showEvent(QShowEvent *event)
 {
     TToolWindowHints::Apply(this);
+    FTourTurn = std::exchange(FPendingTurn, 0);
+    TellScreenReaders(QAccessible::NameChanged);
+    FIntroducing = true;
+    for (TRadioPanel *panel : findChildren<TRadioPanel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QAccessibleEvent told(panel, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&told);
+    }
+    if (FNextButton)
+        ShowTourEnds();
     if (!FFrameSettled && windowHandle())
         windowHandle()->installEventFilter(this);
     QWidget::showEvent(event);
@@ -250,14 +355,19 @@ void TPopupForm::hideEvent(QHideEvent *event)
     if (FActive)
         ActivationChanged();
     FFrameWatch.stop();
+    FTourTurn = 0;
     QWidget::hideEvent(event);
     // The window stays for the next showing; the keyboard goes back to the
     // main window rather than staying with a hidden window, which a later
-    // showing could then not activate.
+    // showing could then not activate, and there to this popup's own circle,
+    // wherever a tour started.
     QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (owner && owner->isVisible() && !owner->isMinimized() && !event->spontaneous()
-        && windowHandle() && QGuiApplication::focusWindow() == windowHandle())
+        && windowHandle() && QGuiApplication::focusWindow() == windowHandle()) {
+        if (FHighlight && FHighlight->focusPolicy() != Qt::NoFocus)
+            FHighlight->setFocus(Qt::OtherFocusReason);
         owner->activateWindow();
+    }
     // Hidden by the window manager (minimised, or taken down with the main
     // window), not by the program: it counts as closed.
     if (event->spontaneous())

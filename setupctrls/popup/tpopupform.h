@@ -1,7 +1,9 @@
 #pragma once
 
 #include "tframeextentswatch.h"
+#include "thighlightmenus.h"
 
+#include <QAccessible>
 #include <QMargins>
 #include <QStringList>
 #include <QTimer>
@@ -18,6 +20,10 @@ class TBoardHighlight;
 // Previous, Next and Done and a status bar. It stays above the main window,
 // is hidden rather than destroyed when closed, and lives as long as the
 // highlight that made it (its QObject parent).
+//
+// Ctrl+Page Down and Ctrl+Page Up go on to the next and previous popup of
+// the tour from wherever the focus is in it, as Next and Previous do; no
+// control of a popup takes those keys.
 //
 // It asks the window manager for a title and a close box only. However it
 // disappears (closed, minimised, taken down with its owner) it runs OnClose,
@@ -53,6 +59,19 @@ public:
     // Status bar, buttons and memo laid out from the present client size.
     void BuildControls(int memoHeight, const QStringList &lines);
     void ShowAndActivate();
+    // Has OnFrameKnown called once more at the next exposure, as at the
+    // first: for a hidden popup that is to open at a new place, which the
+    // window manager may overrule while it maps the window again.
+    void PlaceAgainWhenExposed() { FFrameSettled = false; }
+
+    // Where this popup stands in the tour through its type's menu, and the
+    // name it is announced by: "Protocol/Mode, 1 of 2".
+    THighlightMenus::TPlace TourPlace() const;
+    QString AnnouncedName() const;
+    // From its showing until the focus first moves on, inside it or away,
+    // the popup's panel is told with its description; Tab coming round to
+    // the panel or the focus coming back later say its name only.
+    bool Introducing() const { return FIntroducing; }
 
     QPushButton *PreviousButton() const { return FPreviousButton; }
     QPushButton *NextButton() const { return FNextButton; }
@@ -84,6 +103,11 @@ private:
     void FollowLateFrame();
     void CloseAfterDisappearing();
     void LayOutMemo();
+    void AddTourKeys();
+    void ShowTourEnds();
+    void NoteTurn(int step);
+    void TellScreenReaders(QAccessible::Event change);
+    void EndIntroduction();
     QPushButton *MakeButton(const QString &name, const QString &text, const QRect &bounds);
 
     QPushButton *FPreviousButton = nullptr;
@@ -91,6 +115,11 @@ private:
     QPushButton *FDoneButton = nullptr;
     QPlainTextEdit *FStatusMemo = nullptr;
     int FMemoHeight = 0;
+    // The tour went round to reach this popup: +1 past the last, -1 before
+    // the first, 0 otherwise; kept while it is shown.
+    int FTourTurn = 0;
+    bool FIntroducing = false;
+    static int FPendingTurn; // set by the popup the tour leaves, for the next
     bool FActive = false;
     QSize FRequestedSize;
     bool FRequestIsOuter = false;

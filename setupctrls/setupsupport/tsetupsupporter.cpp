@@ -68,6 +68,7 @@ TSetupSupporter::TSetupSupporter(QObject *owner)
     : QObject(owner),
       FTimerWindow(new TTimerWindow([this](QEvent *message) { return TimerWndProc(message); }, this))
 {
+    SupportText = TTechForm::DefaultSupportText();
 }
 
 TSetupSupporter::~TSetupSupporter()
@@ -150,7 +151,7 @@ QString TSetupSupporter::HelpText(const QString &cardName) const
 void TSetupSupporter::BuildTechForm(QWidget *mainForm)
 {
     FTechForm = new TTechForm(mainForm);
-    FTechForm->SetSupportText(TTechForm::SupportText(CompanyName, CallHow));
+    FTechForm->SetSupportText(TTechForm::SupportText(SupportText, CompanyName, CallHow));
     ConnectCloseButton(FTechForm->CloseButton);
 }
 
@@ -199,10 +200,11 @@ bool TSetupSupporter::ListCards()
 void TSetupSupporter::SetTitle(bool cardsFound, const QString &cardName)
 {
     if (cardsFound) {
-        FHeaderLabel->setText(cardName + (bSeries ? " Series" : "") + " Settings Program");
+        FHeaderLabel->setText(QString(TitleText).replace(QLatin1String("{Card}"), cardName + (bSeries ? " Series" : "")));
     } else {
         FPCIForm->PCIMemo->setPlainText("No Card Found");
-        FHeaderLabel->setText("No " + cardName + (bSeries ? " Series Card" : "") + " Found");
+        FHeaderLabel->setText(
+            QString(NotFoundText).replace(QLatin1String("{Card}"), cardName + (bSeries ? " Series Card" : "")));
     }
     TAnchors::AlignTop(FHeaderLabel); // as high as its text
 }

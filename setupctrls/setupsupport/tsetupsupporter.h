@@ -39,6 +39,9 @@ class TSetupSupporter : public QObject {
     Q_PROPERTY(bool bSeries MEMBER bSeries)
     Q_PROPERTY(QString HelpFile MEMBER HelpFile)
     Q_PROPERTY(int TimerPeriod MEMBER TimerPeriod)
+    Q_PROPERTY(QString SupportText MEMBER SupportText)
+    Q_PROPERTY(QString TitleText MEMBER TitleText)
+    Q_PROPERTY(QString NotFoundText MEMBER NotFoundText)
 public:
     using TNotifyEvent = std::function<void(QObject *sender)>;
     using TPCIEvent = std::function<QString(QObject *sender, int cardIndex)>;
@@ -65,6 +68,13 @@ public:
     // Milliseconds from the windows being built to the help window showing
     // by itself, and between two calibration passes.
     int TimerPeriod = TimerPeriodMs;
+    // What the support window says, {CompanyName} and {CallHow} standing
+    // for the names above; and the title line with the cards found and with
+    // none, {Card} standing for the card's name (with " Series", or with
+    // " Series Card" when none is found, while bSeries is set).
+    QString SupportText;
+    QString TitleText = QStringLiteral("{Card} Settings Program");
+    QString NotFoundText = QStringLiteral("No {Card} Found");
 
     const TNotifyEvent &OnBeginCalib() const { return FOnBeginCalib; }
     void SetOnBeginCalib(TNotifyEvent handler);

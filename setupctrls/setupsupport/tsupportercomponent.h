@@ -30,6 +30,9 @@ class TSupporterComponent : public QWidget {
     Q_PROPERTY(bool bSeries MEMBER bSeries)
     Q_PROPERTY(QString HelpFile MEMBER HelpFile)
     Q_PROPERTY(int TimerPeriod MEMBER TimerPeriod)
+    Q_PROPERTY(QString SupportText MEMBER SupportText)
+    Q_PROPERTY(QString TitleText MEMBER TitleText)
+    Q_PROPERTY(QString NotFoundText MEMBER NotFoundText)
 public:
     static constexpr int DesignSide = 28;
 
@@ -47,6 +50,9 @@ public:
     bool bSeries{};
     QString HelpFile;
     int TimerPeriod{};
+    QString SupportText;
+    QString TitleText;
+    QString NotFoundText;
 
     // The supporter built by Loaded(), named after this component; null
     // before that and while the form is designed.

@@ -113,7 +113,7 @@ void TFittingSheet::ReadSupporter(TFittingSheet &sheet, const QWidget &window)
     sheet.BoardName = supporter->CardName();
     sheet.CompanyName = supporter->CompanyName;
     // The support window's memo ends its lines with CR LF.
-    sheet.SupportText = TTechForm::SupportText(supporter->CompanyName, supporter->CallHow)
+    sheet.SupportText = TTechForm::SupportText(supporter->SupportText, supporter->CompanyName, supporter->CallHow)
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 

@@ -1,10 +1,10 @@
 #include "tsheetcommands.h"
 
 #include "tmessagebox.h"
+#include "tsheetexport.h"
 #include "tsheetwriter.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -65,13 +65,9 @@ void TSheetCommands::Export(QWidget &window)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    QFileDialog dialog(&window, QStringLiteral("Export Fitting Sheet as PDF"), folder,
-                       QStringLiteral("PDF documents (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(QDir(folder).filePath(TSheetWriter::DefaultFileName(window)));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        ExportTo(window, dialog.selectedFiles().constFirst());
+    const QString path = TSheetExport::ChooseFile(&window, folder, TSheetWriter::DefaultFileName(window));
+    if (!path.isEmpty() && ExportTo(window, path))
+        TSheetExport::ConfirmSaved(&window, path);
 }
 
 bool TSheetCommands::ExportTo(QWidget &window, const QString &path)

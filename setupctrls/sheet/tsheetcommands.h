@@ -8,8 +8,9 @@ class QWidget;
 
 // The fitting sheet's commands of a board's File menu: "Print Fitting
 // Sheet…" and "Export Fitting Sheet as PDF…", put before a given entry
-// (Exit), and what they do: the print dialog, the save dialog, and a
-// message box for a sheet that could not be written.
+// (Exit), and what they do: the print dialog, the save dialog with its
+// question before a file is replaced, the confirmation of a written sheet,
+// and a message box for a sheet that could not be written.
 class TSheetCommands {
 public:
     struct TEntries {

@@ -62,7 +62,7 @@ TEST_F(BoardTables, PicturePanel)
     EXPECT_FALSE(image->Transparent());
     EXPECT_EQ(image->First, Get<TBoardHighlight>("ModeHighlight"));
     EXPECT_EQ(image->Menu, Get<QMenuBar>("MainMenu1"));
-    EXPECT_EQ(QSize(image->Picture().Width(), image->Picture().Height()), QSize(600, 660));
+    EXPECT_EQ(QSize(image->Picture().Width(), image->Picture().Height()), QSize(2400, 2640));
 }
 
 TEST_F(BoardTables, HighlightsInTableOrder)

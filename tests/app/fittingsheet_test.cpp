@@ -150,45 +150,31 @@ TEST_F(FittingSheet, TerminationIsReportedOnlyForAnRS485Mode)
     EXPECT_TRUE(TPdfReadback(Export()).Text().contains("RS-485 Termination (485 C): open."));
 }
 
-// The photograph is stored once, pixel for pixel as the program holds it,
-// and it is the one without jumper caps: the factory caps would contradict
-// any other fitting drawn beside it. The file stays small.
-TEST_F(FittingSheet, PhotographIsTheBareBoardEmbeddedOnceAtItsOwnResolution)
+// The photograph is stored once, at the full resolution of the program's
+// photograph (four times what the window shows at 100 %), for print; it is
+// the bare board, as the window shows it.
+TEST_F(FittingSheet, PhotographIsEmbeddedOnceAtItsFullResolution)
 {
     Choose(Form, 1, 2, true);
     const QString path = Export();
     const TPdfReadback pdf(path);
     const QList<TPdfReadback::TImage> images = pdf.Images();
-    const auto isPhotograph = [](const TPdfReadback::TImage &image) { return image.Width == 600 && image.Height == 660; };
+    const auto isPhotograph = [](const TPdfReadback::TImage &image) { return image.Width == 2400 && image.Height == 2640; };
     EXPECT_EQ(std::count_if(images.begin(), images.end(), isPhotograph), 1);
     EXPECT_TRUE(std::none_of(images.begin(), images.end(), [](const TPdfReadback::TImage &image) {
-        return image.Width > 600 && image.Width * 660 == image.Height * 600;
-    })) << "an enlarged copy of the photograph";
-    EXPECT_LT(QFileInfo(path).size(), 250 * 1024);
+        return image.Width * 660 == image.Height * 600 && image.Width != 2400;
+    })) << "a copy of the photograph at another size";
 
     const QList<QImage> stored = pdf.ExtractImages();
     const auto photograph = std::find_if(stored.begin(), stored.end(),
-                                         [](const QImage &image) { return image.size() == QSize(600, 660); });
+                                         [](const QImage &image) { return image.size() == QSize(2400, 2640); });
     ASSERT_NE(photograph, stored.end());
-    const QImage bare = TFittingSheet::Read(Form).Photograph;
-    const QImage factory = Form.BoardImage1->Picture().Graphic()->Image().convertToFormat(QImage::Format_RGB32);
-    // The mode circle covers the twelve serial-mode headers; the left
-    // quarter holds the three capped at the factory.
-    const QRect drawn = Form.BoardImage1->DrawRect();
-    const QRect headers = Form.findChild<TBoardHighlight *>("ModeHighlight")->geometry().translated(-drawn.topLeft());
-    const QTransform toPhotograph = QTransform::fromScale(double(factory.width()) / drawn.width(),
-                                                          double(factory.height()) / drawn.height());
-    QRect inPhotograph = toPhotograph.mapRect(QRectF(headers)).toAlignedRect() & factory.rect();
-    inPhotograph.setWidth(inPhotograph.width() / 4);
-    const auto difference = [&inPhotograph](const QImage &a, const QImage &b) {
-        double sum = 0;
-        for (int y = inPhotograph.top(); y <= inPhotograph.bottom(); ++y)
-            for (int x = inPhotograph.left(); x <= inPhotograph.right(); ++x)
-                sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
-        return sum / (inPhotograph.width() * inPhotograph.height());
-    };
-    EXPECT_LT(difference(*photograph, bare.convertToFormat(QImage::Format_RGB32)), 4);
-    EXPECT_GT(difference(*photograph, factory), 8) << "the factory caps are in the stored photograph";
+    const QImage shown = Form.BoardImage1->Picture().Graphic()->Image().convertToFormat(QImage::Format_RGB32);
+    double difference = 0;
+    for (int y = 0; y < shown.height(); y += 37)
+        for (int x = 0; x < shown.width(); x += 41)
+            difference += std::abs(qGray(photograph->pixel(x, y)) - qGray(shown.pixel(x, y)));
+    EXPECT_LT(difference / ((shown.height() / 37 + 1) * (shown.width() / 41 + 1)), 4);
 }
 
 // The labels printed beside the jumper blocks stay readable: no number

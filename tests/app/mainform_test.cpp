@@ -87,12 +87,15 @@ TEST_F(MainForm, RestoredClientAreaBelowTheMenuBarHasTheDesignSize)
     EXPECT_EVENTUALLY_EQ(Form.ClientArea()->size(), QSize(804, 671));
 }
 
-TEST_F(MainForm, PhotographIsAProgressive420JpegOf600By660)
+// Four times the 600 x 660 it is decoded at for the panel at 100 %; baseline,
+// so that the scaled decoding streams through it.
+TEST_F(MainForm, PhotographIsABaseline420JpegOf2400By2640)
 {
     const TJpegImage *photograph = Form.BoardImage1->Picture().Graphic();
     ASSERT_NE(photograph, nullptr);
-    EXPECT_EQ(QSize(photograph->Width(), photograph->Height()), QSize(600, 660));
-    EXPECT_TRUE(photograph->IsProgressive());
+    EXPECT_EQ(QSize(photograph->Width(), photograph->Height()), QSize(2400, 2640));
+    EXPECT_EQ(photograph->ImageCovering(Form.BoardImage1->DrawRect().size()).size(), QSize(600, 660));
+    EXPECT_FALSE(photograph->IsProgressive());
     EXPECT_EQ(photograph->LumaSampling(), QSize(2, 2));
     EXPECT_EQ(photograph->ChromaSampling(), QSize(1, 1));
     EXPECT_DOUBLE_EQ(Form.BoardImage1->AspectRatio(), 1.1);
@@ -121,7 +124,7 @@ TEST_F(MainForm, MenuBarAfterTheFirstPaint)
     QStringList captions;
     for (const QAction *action : Form.MainMenu1->actions())
         captions.append(action->text());
-    EXPECT_EQ(captions, QStringList({"&File", "&Settings", "&Options", "&Help"}));
+    EXPECT_EQ(captions, QStringList({"&File", "&View", "&Settings", "&Options", "&Help"}));
 
     const auto *settings = Form.findChild<QMenu *>("Settings1");
     const auto *options = Form.findChild<QMenu *>("Options1");

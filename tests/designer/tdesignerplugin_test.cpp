@@ -1,6 +1,7 @@
 #include "tboardimage.h"
 #include "tdesignmode.h"
 #include "tradiopanel.h"
+#include "tsupportercomponent.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -70,6 +71,27 @@ TEST_F(DesignerPlugin, OffersTheComponentsInOneGroup)
         EXPECT_EQ(custom.firstChildElement("class").text(), row.Name);
         EXPECT_EQ(custom.firstChildElement("extends").text(), "QWidget");
     }
+}
+
+// A supporter newly placed says "VELTA-4 Settings Program", not "VELTA-4
+// Series Settings Program"; a form that stores no bSeries (the program's
+// own) keeps the class's default.
+TEST_F(DesignerPlugin, ANewlyPlacedSupporterIsForOneCard)
+{
+    for (QDesignerCustomWidgetInterface *component : Collection->customWidgets()) {
+        QDomDocument dom;
+        ASSERT_TRUE(dom.setContent(component->domXml()));
+        QStringList placed;
+        const QDomElement widget = dom.documentElement().firstChildElement("widget");
+        for (QDomElement property = widget.firstChildElement("property"); !property.isNull();
+             property = property.nextSiblingElement("property"))
+            placed.append(property.attribute("name") + "=" + property.text());
+        const QStringList expected = component->name() == "TSupporterComponent"
+            ? QStringList{"geometry=002828", "bSeries=false"}
+            : QStringList{placed.value(0)};
+        EXPECT_EQ(placed, expected) << component->name().toStdString();
+    }
+    EXPECT_TRUE(TSupporterComponent().bSeries);
 }
 
 TEST_F(DesignerPlugin, StringPropertiesAreStoredUntranslated)

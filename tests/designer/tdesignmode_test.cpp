@@ -201,7 +201,8 @@ TEST(DesignMode, DesignedHighlightRebuildsItsLooksAtEveryPaintAndMakesNoMenuEntr
     const QRgb runYellow = PixelOf(runCircle, QPoint(32, 32));
     runCircle->SetHighlightType(htOptions);
     EXPECT_EQ(PixelOf(runCircle, QPoint(32, 32)), runYellow);
-    EXPECT_EQ(running.Window.menuBar()->actions().size(), 2); // "&Settings" before "&Help"
+    // "&View" first (the form has no File menu), "&Settings" before "&Help".
+    EXPECT_EQ(running.Window.menuBar()->actions().size(), 3);
 }
 
 TEST(DesignMode, DesignedHighlightOpensNoPopupAndLeavesItsPanelOnTheForm)
@@ -282,7 +283,9 @@ TEST_F(DesignedRadioPanel, APanelOfAnotherHighlightIsRefusedWithAnErrorBox)
     Stranger->SetRadioPanel(Panel);
     EXPECT_EQ(Stranger->RadioPanel(), nullptr);
     ASSERT_EQ(answerer.Requests().size(), 1);
-    EXPECT_EQ(answerer.Requests()[0].Text, "ModePanel has already been assigned to ModeHighlight.");
+    EXPECT_EQ(answerer.Requests()[0].Text,
+              "ModePanel has already been assigned to ModeHighlight (title \"Protocol/Mode\", Setting). Circles share a "
+              "panel only when they have one title and type; VIOHighlight has the title \"I/O Voltage\", Setting.");
     EXPECT_EQ(answerer.Requests()[0].Flags & 0xF, unsigned(MB_OK));
 }
 

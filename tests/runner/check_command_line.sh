@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # setupctrls-run as a process: a command line without one form ends it with
 # exit code 2, a form it cannot run with exit code 1 and one line on
-# standard error that names the file. The example board's own command line
-# (its settings, the fitting sheet per setting, a bad value, a device and a
-# pipe as targets) runs with no display, no platform and no Qt noise.
+# standard error that names the file. --check needs no display and writes
+# its findings alone on standard output. The example board's own command
+# line (its settings, the fitting sheet per setting, a bad value, a device
+# and a pipe as targets) runs with no display, no platform and no Qt noise.
 # Usage: check_command_line.sh <setupctrls-run> <scratch dir> <example form>
 set -euo pipefail
 runner=$1 out=$2 velta=$3
@@ -28,9 +29,10 @@ $(cat "$out/stderr")"
 
 expect_refused "no form" 2 "give one form file"
 expect_refused "two forms" 2 "give one form file" a.ui b.ui
-expect_refused "missing form" 1 "setupctrls-run: $out/missing.ui: no such file" "$out/missing.ui"
+expect_refused "--check without a form" 2 "--check takes one form file" --check
+expect_refused "missing form" 1 "$out/missing.ui: error: no such file" "$out/missing.ui"
 printf '<ui>\n<widget class="QMainWindow" name="Board">\n</ui>\n' >"$out/broken.ui"
-expect_refused "malformed form" 1 "setupctrls-run: $out/broken.ui:3:5: malformed XML" "$out/broken.ui"
+expect_refused "malformed form" 1 "$out/broken.ui:3:5: error: malformed XML" "$out/broken.ui"
 
 # The example board as over ssh: no display, no platform, the C locale.
 run() {
@@ -111,4 +113,26 @@ expect_clean "a null device"
 run --sheet -
 expect_clean "standard output"
 head -c 5 "$out/stdout" | grep -q '%PDF-' || fail "--sheet - wrote no PDF to standard output"
+
+echo "the check"
+# --check without any display: the example board says nothing; a broken
+# form gives its one line on standard output, nothing on standard error.
+check() {
+  local status=0
+  env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$runner" --check "$@" \
+    >"$out/stdout" 2>"$out/stderr" || status=$?
+  echo "$status"
+}
+[ "$(check "$velta")" -eq 0 ] || fail "the example board does not pass the check"
+[ ! -s "$out/stdout" ] && [ ! -s "$out/stderr" ] || fail "the example board's check wrote:
+$(cat "$out/stdout" "$out/stderr")"
+sed 's|<widget class="TBoardHighlight" name="IRQHighlight">|&\n     <property name="HighlightType"><enum>THighlightTypes::htWarning</enum></property>|' \
+  "$velta" >"$out/velta4.ui"
+cp "$(dirname "$velta")/board.jpg" "$(dirname "$velta")/help.rtf" "$out/"
+line=$(grep -n htWarning "$out/velta4.ui" | cut -d: -f1)
+[ "$(check "$out/velta4.ui")" -eq 1 ] || fail "an unknown circle type passed the check"
+[ ! -s "$out/stderr" ] || fail "the check wrote on standard error: $(cat "$out/stderr")"
+grep -qx "$out/velta4.ui:$line: error: IRQHighlight.HighlightType: unknown value THighlightTypes::htWarning; it takes htOptions, htSettings, htCalibration" "$out/stdout" \
+  || fail "the check did not name the unknown type on line $line: $(cat "$out/stdout")"
+[ "$(wc -l <"$out/stdout")" -eq 1 ] || fail "the check wrote more than one line: $(cat "$out/stdout")"
 echo "PASS runner command line"

@@ -117,32 +117,32 @@ TEST_F(BoardRunner, AFormThatCannotRunIsRefusedWithTheFileAndTheLine)
     };
     const TRow rows[] = {
         {"malformed XML", "<ui>\n<widget class=\"QMainWindow\" name=\"Board\">\n</ui>\n",
-         ":3:5: malformed XML: "},
-        {"not a form", "<html/>", ": not a Qt Designer form: no <ui> element with a <widget>"},
+         ":3:5: error: malformed XML: "},
+        {"not a form", "<html/>", ": error: not a Qt Designer form: no <ui> element with a <widget>"},
         {"unknown class", Form("   <widget class=\"TBoardPhoto\" name=\"Photo\"/>"),
-         ":7: unknown class TBoardPhoto (widget Photo): neither a Qt widget nor a board component"},
+         ":7: error: unknown class TBoardPhoto (widget Photo): neither a Qt widget nor a board component"},
         {"reference to a missing name",
          Form("   <widget class=\"TBoardImage\" name=\"BoardImage1\">\n"
               "    <property name=\"First\"><string>ModeHighlight</string></property>\n"
               "   </widget>"),
-         ":8: BoardImage1.First names ModeHighlight, but the form has no such component"},
+         ":8: error: BoardImage1.First names ModeHighlight, but the form has no such component"},
         {"highlight's panel missing",
          Form("   <widget class=\"TBoardImage\" name=\"BoardImage1\">\n"
               "    <widget class=\"TBoardHighlight\" name=\"ModeHighlight\">\n"
               "     <property name=\"RadioPanel\"><string>ModePanel</string></property>\n"
               "    </widget>\n"
               "   </widget>"),
-         ":9: ModeHighlight.RadioPanel names ModePanel, but the form has no such component"},
+         ":9: error: ModeHighlight.RadioPanel names ModePanel, but the form has no such component"},
         {"missing photograph",
          Form("   <widget class=\"TBoardImage\" name=\"BoardImage1\">\n"
               "    <property name=\"Picture\"><string>missing.jpg</string></property>\n"
               "   </widget>"),
-         QStringLiteral(":8: BoardImage1.Picture: cannot read missing.jpg (%1)").arg(Folder.filePath("missing.jpg"))},
+         QStringLiteral(":8: error: BoardImage1.Picture: cannot read missing.jpg (%1)").arg(Folder.filePath("missing.jpg"))},
         {"missing help file",
          Form("   <widget class=\"TSupporterComponent\" name=\"SetSup\">\n"
               "    <property name=\"HelpFile\"><string>/nowhere/help.rtf</string></property>\n"
               "   </widget>"),
-         ":8: SetSup.HelpFile: cannot read /nowhere/help.rtf (/nowhere/help.rtf)"},
+         ":8: error: SetSup.HelpFile: cannot read /nowhere/help.rtf (/nowhere/help.rtf)"},
     };
     const QString path = Folder.filePath("board.ui");
     for (const TRow &row : rows) {
@@ -159,7 +159,7 @@ TEST_F(BoardRunner, AFileThatCannotBeReadIsRefusedWithItsName)
             try {
                 TBoardRunner runner(missing);
             } catch (const std::runtime_error &error) {
-                EXPECT_EQ(QString::fromUtf8(error.what()), missing + ": no such file");
+                EXPECT_EQ(QString::fromUtf8(error.what()), missing + ": error: no such file");
                 throw;
             }
         },
@@ -168,7 +168,7 @@ TEST_F(BoardRunner, AFileThatCannotBeReadIsRefusedWithItsName)
         TBoardRunner runner(Folder.path());
         ADD_FAILURE() << "a folder ran as a form";
     } catch (const std::runtime_error &error) {
-        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(Folder.path() + ": cannot be read"))
+        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(Folder.path() + ": error: cannot be read"))
             << error.what();
     }
 }
@@ -277,7 +277,7 @@ TEST_F(BoardRunner, APropertyThatAComponentLacksIsReportedAndPassedOver)
                                              "    <property name=\"Menu\">");
     TBoardRunner runner(Write("board.ui", form));
     EXPECT_EQ(runner.Warnings().join('\n').toStdString(),
-              (Folder.filePath("board.ui") + ":9: TBoardImage has no property Stretched; it is passed over").toStdString());
+              (Folder.filePath("board.ui") + ":9: warning: TBoardImage has no property Stretched; it is passed over").toStdString());
 }
 
 // The example board is what a maker starts from: it must run as it is, every

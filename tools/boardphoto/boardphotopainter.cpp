@@ -100,7 +100,8 @@ QRectF withBusWall(const QRectF &top)
 
 QImage BoardPhotoPainter::render() const
 {
-    QImage photo(photoSize, QImage::Format_RGB32);
+    QImage photo(photoSize * scale, QImage::Format_RGB32);
+    photo.setDevicePixelRatio(scale);
     PcbSurfacePainter surface(photo, surfaceSeed);
     surface.solderMask();
     {
@@ -122,6 +123,7 @@ QImage BoardPhotoPainter::render() const
         paintJumperBlocks(painter);
     }
     surface.photographicFinish();
+    photo.setDevicePixelRatio(1);
     return photo;
 }
 

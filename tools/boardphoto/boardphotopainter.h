@@ -20,8 +20,11 @@ public:
     // fitting drawn beside it.
     enum class Caps { Factory, None };
 
-    explicit BoardPhotoPainter(Caps caps = Caps::Factory) : caps(caps) {}
+    // scale: image pixels per photo pixel, for a photograph that shows its
+    // detail when zoomed into.
+    explicit BoardPhotoPainter(Caps caps = Caps::Factory, int scale = 1) : caps(caps), scale(scale) {}
 
+    // The photograph at photoSize times the scale, drawn in photo pixels.
     QImage render() const;
 
 private:
@@ -42,4 +45,5 @@ private:
     static QList<QRectF> occupiedAreas();
 
     Caps caps;
+    int scale;
 };

@@ -7,13 +7,19 @@
 #include <QTextStream>
 
 namespace {
-constexpr qint64 photoTargetBytes = 115000;
+// Four image pixels per photo pixel, so that the silkscreen can be read when
+// the window zooms in. Baseline scans: a viewer decoding at a fraction of
+// the size (libjpeg's DCT scaling) then streams through the file instead of
+// holding every coefficient of the full image while it decodes.
+constexpr int photoScale = 4;
+constexpr qint64 photoTargetBytes = 900000;
 
-bool renderPhoto(BoardPhotoPainter::Caps caps, const QString &path, QTextStream &err)
+bool renderPhoto(const QString &path, QTextStream &err)
 {
-    const QImage photo = BoardPhotoPainter(caps).render();
-    const auto scans = caps == BoardPhotoPainter::Caps::Factory ? JpegWriter::Scans::Progressive
-                                                                : JpegWriter::Scans::Baseline;
+    // Bare headers: the photograph never contradicts the fitting drawn
+    // beside it, on screen or on the fitting sheet.
+    const QImage photo = BoardPhotoPainter(BoardPhotoPainter::Caps::None, photoScale).render();
+    const auto scans = JpegWriter::Scans::Baseline;
     const int quality = JpegWriter::qualityForSize(photo, photoTargetBytes, scans);
     const QByteArray jpeg = JpegWriter::encode(photo, quality, scans);
     if (!JpegWriter::save(jpeg, path)) {
@@ -32,20 +38,17 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Renders the board photograph, its variant without jumper caps and the application icon."));
+        QStringLiteral("Renders the board photograph (bare, without jumper caps) and the application icon."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("photo"), QStringLiteral("Output JPEG path (board.jpg)."));
     parser.addPositionalArgument(QStringLiteral("icon"), QStringLiteral("Output PNG path (icon.png)."));
-    parser.addPositionalArgument(QStringLiteral("bare"),
-                                 QStringLiteral("Output JPEG path of the photograph without jumper caps."));
     parser.process(app);
     const QStringList paths = parser.positionalArguments();
-    if (paths.size() != 3)
+    if (paths.size() != 2)
         parser.showHelp(2);
 
     QTextStream err(stderr);
-    if (!renderPhoto(BoardPhotoPainter::Caps::Factory, paths.at(0), err)
-        || !renderPhoto(BoardPhotoPainter::Caps::None, paths.at(2), err))
+    if (!renderPhoto(paths.at(0), err))
         return 1;
     if (!IconPainter::render().save(paths.at(1), "PNG")) {
         err << "cannot write " << paths.at(1) << Qt::endl;

@@ -18,10 +18,20 @@ PcbSurfacePainter::PcbSurfacePainter(QImage &image, quint32 seed)
     : m_image(image)
     , m_random(seed)
 {
-    m_mottleColumns = image.width() / mottleCell + 2;
-    const int rows = image.height() / mottleCell + 2;
+    m_mottleColumns = width() / mottleCell + 2;
+    const int rows = height() / mottleCell + 2;
     for (int i = 0; i < m_mottleColumns * rows; ++i)
         m_mottleGrid.append(random01() * 2.0 - 1.0);
+}
+
+int PcbSurfacePainter::width() const
+{
+    return qRound(m_image.deviceIndependentSize().width());
+}
+
+int PcbSurfacePainter::height() const
+{
+    return qRound(m_image.deviceIndependentSize().height());
 }
 
 double PcbSurfacePainter::random01()
@@ -45,19 +55,29 @@ double PcbSurfacePainter::mottle(double x, double y) const
     return top + (bottom - top) * sy;
 }
 
+// The grain is drawn once per photo pixel, in the same order at every
+// resolution, so that everything placed at random after it lands where it
+// does at the photo's own size.
 void PcbSurfacePainter::solderMask()
 {
-    const double diagonal = m_image.width() + m_image.height();
-    for (int y = 0; y < m_image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
-        for (int x = 0; x < m_image.width(); ++x) {
-            const double light = 1.10 - 0.2 * (x + y) / diagonal + 0.045 * mottle(x, y);
-            const double weave = 0.012 * std::sin(x * 1.9) * std::sin(y * 1.9);
+    const int scale = qRound(m_image.devicePixelRatio());
+    const double diagonal = width() + height();
+    for (int y = 0; y < height(); ++y) {
+        for (int x = 0; x < width(); ++x) {
             const double grain = (random01() - 0.5) * 0.07;
-            const double f = light + weave + grain;
-            line[x] = qRgb(qBound(0, int(maskGreen.red() * f), 255),
-                           qBound(0, int(maskGreen.green() * f), 255),
-                           qBound(0, int(maskGreen.blue() * f), 255));
+            for (int sy = 0; sy < scale; ++sy) {
+                auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y * scale + sy));
+                for (int sx = 0; sx < scale; ++sx) {
+                    const double fx = x + (sx + 0.5) / scale - 0.5;
+                    const double fy = y + (sy + 0.5) / scale - 0.5;
+                    const double light = 1.10 - 0.2 * (fx + fy) / diagonal + 0.045 * mottle(qMax(0.0, fx), qMax(0.0, fy));
+                    const double weave = 0.012 * std::sin(fx * 1.9) * std::sin(fy * 1.9);
+                    const double f = light + weave + grain;
+                    line[x * scale + sx] = qRgb(qBound(0, int(maskGreen.red() * f), 255),
+                                                qBound(0, int(maskGreen.green() * f), 255),
+                                                qBound(0, int(maskGreen.blue() * f), 255));
+                }
+            }
         }
     }
 }
@@ -80,7 +100,7 @@ QPointF PcbSurfacePainter::directionVector(int direction)
 // 45 degree chamfers, so a route alternates between the two.
 QList<QPointF> PcbSurfacePainter::randomRoute()
 {
-    QPointF point(random01() * m_image.width(), random01() * m_image.height());
+    QPointF point(random01() * width(), random01() * height());
     int cardinal = 2 * int(m_random.bounded(4));
     QList<QPointF> route{point};
     const int stretches = 2 + int(m_random.bounded(3));
@@ -151,7 +171,7 @@ void PcbSurfacePainter::traceBundles(QPainter &painter, int bundles)
 void PcbSurfacePainter::scatteredVias(QPainter &painter, int count, const QList<QRectF> &keepOut)
 {
     for (int i = 0; i < count; ++i) {
-        const QPointF centre(random01() * m_image.width(), random01() * m_image.height());
+        const QPointF centre(random01() * width(), random01() * height());
         const bool tented = m_random.bounded(5) != 0;
         const bool blocked = std::any_of(keepOut.cbegin(), keepOut.cend(),
                                          [&](const QRectF &r) { return r.contains(centre); });

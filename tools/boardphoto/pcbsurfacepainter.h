@@ -28,6 +28,10 @@ private:
     static QList<QPointF> offsetPolyline(const QList<QPointF> &points, qreal distance);
     static QPointF directionVector(int direction);
     void via(QPainter &painter, const QPointF &centre, bool tented) const;
+    // The photo's size in its own pixels; the image may hold several
+    // pixels per photo pixel (its device pixel ratio).
+    int width() const;
+    int height() const;
     double random01();
     double mottle(double x, double y) const;
 

@@ -7,6 +7,7 @@
 #include "tformgeometry.h"
 #include "townerminimising.h"
 #include "treadablecolors.h"
+#include "treadabletext.h"
 #include "trtfreader.h"
 #include "tscreen.h"
 #include "tstarttourevent.h"
@@ -92,6 +93,7 @@ void THelpForm::CreateControls()
     HelpRich->setGeometry(0, 24, TextWidth, 73);
     HelpRich->setReadOnly(true);
     HelpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TReadableText::WithCaret(HelpRich);
     QPalette palette = HelpRich->palette();
     palette.setColor(QPalette::Base, TextBackground);
     HelpRich->setPalette(palette);

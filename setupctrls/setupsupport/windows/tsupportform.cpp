@@ -1,5 +1,7 @@
 #include "tsupportform.h"
 
+#include "treadabletext.h"
+
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,7 +33,14 @@ QPlainTextEdit *TSupportForm::CreateMemo(const QString &name, const QRect &bound
     memo->setGeometry(bounds);
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TReadableText::WithCaret(memo);
     return memo;
+}
+
+void TSupportForm::showEvent(QShowEvent *event)
+{
+    TReadableText::Renew(this);
+    QDialog::showEvent(event);
 }
 
 void TSupportForm::reject()

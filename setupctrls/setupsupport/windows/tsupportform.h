@@ -24,6 +24,7 @@ protected:
     QPlainTextEdit *CreateMemo(const QString &name, const QRect &bounds);
     void SetCancelButton(QPushButton *button) { FCancelButton = button; }
 
+    void showEvent(QShowEvent *event) override;
     void reject() override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -23,15 +23,22 @@ TTechForm::TTechForm(QWidget *owner)
     TAnchors::Set(CloseButton, akBottom);
 }
 
-QString TTechForm::SupportText(const QString &companyName, const QString &callHow)
+QString TTechForm::DefaultSupportText()
 {
-    return "There are several ways to get technical support. First and fastest is to skim the relevant "
-           "sections of the manual. However, some questions require personal assistance, and "
-        + companyName + " stands ready to provide that help. You can call us " + callHow
-        + " for any of your product questions.\r\n\r\n"
-          "In order to provide the best and fastest support possible, we ask that you be at your "
-          "computer when you call, and have the "
-        + companyName + " product manual and Software Master CD at hand.";
+    return QStringLiteral(
+        "There are several ways to get technical support. First and fastest is to skim the relevant "
+        "sections of the manual. However, some questions require personal assistance, and "
+        "{CompanyName} stands ready to provide that help. You can call us {CallHow}"
+        " for any of your product questions.\r\n\r\n"
+        "In order to provide the best and fastest support possible, we ask that you be at your "
+        "computer when you call, and have the {CompanyName} product manual and Software Master CD at hand.");
+}
+
+QString TTechForm::SupportText(const QString &text, const QString &companyName, const QString &callHow)
+{
+    return QString(text)
+        .replace(QLatin1String("{CompanyName}"), companyName)
+        .replace(QLatin1String("{CallHow}"), callHow);
 }
 
 void TTechForm::SetSupportText(const QString &text)

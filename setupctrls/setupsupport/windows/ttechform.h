@@ -15,6 +15,10 @@ public:
     QPushButton *CloseButton = nullptr;
 
     // The support text; its paragraphs are separated by CR LF pairs.
-    static QString SupportText(const QString &companyName, const QString &callHow);
+    // The support window's text: `text` with {CompanyName} and {CallHow}
+    // replaced by the maker's name and how to call the maker.
+    static QString SupportText(const QString &text, const QString &companyName, const QString &callHow);
+    // The text a supporter starts with.
+    static QString DefaultSupportText();
     void SetSupportText(const QString &text);
 };

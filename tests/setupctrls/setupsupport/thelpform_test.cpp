@@ -5,6 +5,8 @@
 #include "tpciform.h"
 #include "tscreen.h"
 #include "tstarttourevent.h"
+#include "tsupportercomponent.h"
+#include "tsetupsupporter.h"
 #include "ttechform.h"
 #include "ttestmainform.h"
 
@@ -199,7 +201,7 @@ TEST(TTechForm, FittedToItsControls)
 
 TEST(TTechForm, SupportTextWordForWord)
 {
-    const QString text = TTechForm::SupportText("BRAVIK", "weekdays 8-5 at 555-0100");
+    const QString text = TTechForm::SupportText(TTechForm::DefaultSupportText(), "BRAVIK", "weekdays 8-5 at 555-0100");
     EXPECT_EQ(text,
               "There are several ways to get technical support. First and fastest is to skim the relevant "
               "sections of the manual. However, some questions require personal assistance, and BRAVIK "
@@ -212,6 +214,14 @@ TEST(TTechForm, SupportTextWordForWord)
     form->SetSupportText(text);
     EXPECT_EQ(form->TechMemo->document()->blockCount(), 3);
     EXPECT_EQ(form->TechMemo->document()->findBlockByNumber(1).text(), "");
+}
+
+TEST(TTechForm, AMakersOwnSupportTextTakesTheNamesWhereverItPutsThem)
+{
+    EXPECT_EQ(TTechForm::SupportText("Mail {CompanyName} {CallHow}; {CompanyName} answers.", "BRAVIK", "at 9"),
+              "Mail BRAVIK at 9; BRAVIK answers.");
+    EXPECT_EQ(TSetupSupporter().SupportText, TTechForm::DefaultSupportText());
+    EXPECT_EQ(TSupporterComponent().SupportText, TTechForm::DefaultSupportText());
 }
 
 TEST(TPCIForm, FittedToItsControlsWithTheButtonWhereANewWindowCentredIt)
