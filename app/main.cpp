@@ -1,4 +1,5 @@
 #include "tapplication.h"
+#include "tboardcommandline.h"
 #include "tcommandline.h"
 #include "theadlessplatform.h"
 #include "tmainform.h"
@@ -16,9 +17,6 @@ int main(int argc, char *argv[])
     application.setApplicationVersion(QStringLiteral(KORVA9_VERSION));
     application.setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     QTextStream out(stdout), errors(stderr);
-    TCommandLine commandLine(application.arguments(), out, errors);
-    if (const std::optional<int> status = commandLine.RunBeforeWindow())
-        return *status;
     TQtTranslations::Install(&application);
     try {
         TMainForm mainForm;
@@ -26,7 +24,9 @@ int main(int argc, char *argv[])
         // default font; make it the window font the panels were laid out
         // in, so that a panel reads the same in its popup.
         application.setFont(mainForm.font());
-        if (const std::optional<int> status = commandLine.RunWithWindow(mainForm))
+        TBoardCommandLine commandLine(mainForm, application.arguments(), out, errors,
+                                      TCommandLine::Extras(mainForm));
+        if (const std::optional<int> status = commandLine.Run())
             return *status;
         mainForm.showMaximized();
         return application.exec();

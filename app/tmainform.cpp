@@ -6,8 +6,8 @@
 #include "thelpform.h"
 #include "tmessagebox.h"
 #include "tsetupsupporter.h"
-#include "tsheetexport.h"
-#include "tsheetwriter.h"
+#include "tsheetcommands.h"
+#include "tspokennotice.h"
 #include "ttechform.h"
 #include "tthreejumper.h"
 #include "ttwojumper.h"
@@ -16,14 +16,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QStandardPaths>
 
 TMainForm::TMainForm(bool runCreateEvent)
 {
@@ -114,47 +109,24 @@ void TMainForm::AddFittingSheetCommands()
     auto *file = findChild<QMenu *>(QStringLiteral("File1"));
     if (!exit || !file)
         return;
-    PrintFittingSheet1 = new QAction(QStringLiteral("&Print Fitting Sheet\u2026"), this);
-    PrintFittingSheet1->setObjectName(QStringLiteral("PrintFittingSheet1"));
-    PrintFittingSheet1->setShortcut(QKeySequence::Print);
-    ExportFittingSheet1 = new QAction(QStringLiteral("Expor&t Fitting Sheet as PDF\u2026"), this);
-    ExportFittingSheet1->setObjectName(QStringLiteral("ExportFittingSheet1"));
-    file->insertActions(exit, {PrintFittingSheet1, ExportFittingSheet1});
-    file->insertSeparator(exit);
-    connect(PrintFittingSheet1, &QAction::triggered, this, [this] { PrintFittingSheet1Click(PrintFittingSheet1); });
-    connect(ExportFittingSheet1, &QAction::triggered, this, [this] { ExportFittingSheet1Click(ExportFittingSheet1); });
+    const TSheetCommands::TEntries entries = TSheetCommands::Add(*this, *file, exit);
+    PrintFittingSheet1 = entries.Print;
+    ExportFittingSheet1 = entries.Export;
 }
 
 void TMainForm::PrintFittingSheet1Click(QObject *)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    TSheetWriter::PreparePrinter(printer);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Print Fitting Sheet"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QString failure = TSheetWriter::Print(*this, printer);
-    if (!failure.isEmpty())
-        TMessageBox::Show(failure, windowTitle(), MB_OK | MB_ICONERROR);
+    TSheetCommands::Print(*this);
 }
 
 void TMainForm::ExportFittingSheet1Click(QObject *)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    const QString path = TSheetExport::ChooseFile(this, folder,
-                                                  QString::fromLatin1(TSheetWriter::DefaultFileName));
-    if (!path.isEmpty() && ExportFittingSheet(path))
-        TSheetExport::ConfirmSaved(this, path);
+    TSheetCommands::Export(*this);
 }
 
 bool TMainForm::ExportFittingSheet(const QString &path)
 {
-    const QString failure = TSheetWriter::WritePdf(*this, path);
-    if (!failure.isEmpty())
-        TMessageBox::Show(failure, windowTitle(), MB_OK | MB_ICONERROR);
-    return failure.isEmpty();
+    return TSheetCommands::ExportTo(*this, path);
 }
 
 void TMainForm::ModeComboChange(QObject *)
@@ -185,9 +157,13 @@ void TMainForm::TwoWireJumperClick(QObject *sender)
     SelectMode(ClosedOf(sender) ? mdTwoWire : mdFourWire);
 }
 
+// The box changes a jumper away from the focus: a screen reader hears which
+// one and how it is now, by the name the sheet prints ("485 C, fitted").
 void TMainForm::TermCheckClick(QObject *)
 {
     TermJumper->SetClosed(TermCheck->isChecked());
+    if (TermCheck->hasFocus())
+        TSpokenNotice::Say(this, TermJumper->accessibleName());
 }
 
 void TMainForm::TermJumperClick(QObject *)

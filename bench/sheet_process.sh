@@ -4,12 +4,19 @@
 # resident memory and processor time (user and system) with GNU time,
 # medians of alternating runs. Processor time varies less than wall time on
 # a machine that others share. No display is
-# needed; the sheet goes to a scratch folder.
-# Usage: bench/sheet_process.sh <build dir> [runs]
+# needed; the sheet goes to a scratch folder. The board is the KORVA-9
+# program or the example board run by setupctrls-run.
+# Usage: bench/sheet_process.sh <build dir> [runs] [korva9|velta4]
 set -euo pipefail
 build=${1:?build directory}
 runs=${2:-15}
-program=$(realpath "$build/app/korva9-setup")
+board=${3:-korva9}
+case $board in
+  korva9) program=$(realpath "$build/app/korva9-setup") ;;
+  velta4)
+    program="$(realpath "$build/runner/setupctrls-run") $(realpath "$(dirname "$0")/../examples/velta4/velta4.ui")" ;;
+  *) echo "unknown board $board" >&2; exit 2 ;;
+esac
 command -v hyperfine >/dev/null || { echo "hyperfine is missing" >&2; exit 1; }
 command -v /usr/bin/time >/dev/null || { echo "GNU time is missing (package time)" >&2; exit 1; }
 scratch=$(mktemp -d)

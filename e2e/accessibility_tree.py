@@ -26,19 +26,19 @@ from gi.repository import GLib
 PROGRAM = "korva9-setup"
 
 MODE_JUMPERS = [
-    ("RS-232 jumper A", True), ("RS-232 jumper B", True), ("RS-232 jumper C", True),
-    ("RS-422 jumper A", False), ("RS-422 jumper B", False),
-    ("Two-wire jumper A", False), ("Two-wire jumper B", False),
-    ("Termination jumper", False),
-    ("RS-485 jumper A", False), ("RS-485 jumper B", False),
-    ("RS-485 jumper C", False), ("RS-485 jumper D", False),
+    ("232 A", True), ("232 B", True), ("232 C", True),
+    ("422 A", False), ("422 B", False),
+    ("485 A", False), ("485 B", False),
+    ("485 C", False),
+    ("485 D", False), ("485 E", False),
+    ("485 F", False), ("485 G", False),
 ]
 # The headings over the jumper row and the jumpers each one names.
 MODE_HEADINGS = {
-    "232": ["RS-232 jumper A", "RS-232 jumper B", "RS-232 jumper C"],
-    "422": ["RS-422 jumper A", "RS-422 jumper B"],
-    "485": ["Two-wire jumper A", "Two-wire jumper B", "Termination jumper",
-            "RS-485 jumper A", "RS-485 jumper B", "RS-485 jumper C", "RS-485 jumper D"],
+    "232": ["232 A", "232 B", "232 C"],
+    "422": ["422 A", "422 B"],
+    "485": ["485 A", "485 B", "485 C",
+            "485 D", "485 E", "485 F", "485 G"],
 }
 
 
@@ -147,7 +147,9 @@ def check_list(checks, panel, label, entry):
 def check_mode_jumpers(checks, panel):
     """Each jumper is heard by its own name and state; the heading over it
     follows as its description, and no label stands in for its name."""
-    jumpers = [n for n in panel.children if n.role == "check box" and "jumper" in n.name]
+    designations = {name for name, _ in MODE_JUMPERS}
+    # The other check box of the panel is the termination box.
+    jumpers = [n for n in panel.children if n.role == "check box" and n.name.split(",")[0] in designations]
     names = [n.name.split(",")[0] for n in jumpers]
     checks.equal("order of the mode jumpers", names, [name for name, _ in MODE_JUMPERS])
     for node, (name, fitted) in zip(jumpers, MODE_JUMPERS):
@@ -155,7 +157,7 @@ def check_mode_jumpers(checks, panel):
         checks.equal(f"'{name}' checked", pyatspi.STATE_CHECKED in node.states, fitted)
         # The termination jumper only applies to the RS-485 modes.
         checks.equal(f"'{name}' sensitive", pyatspi.STATE_SENSITIVE in node.states,
-                     name != "Termination jumper")
+                     name != "485 C")
         checks.equal(f"'{name}' labelled by", node.labelled_by, [])
     for heading, named in MODE_HEADINGS.items():
         label = panel.find("label", heading)

@@ -1,42 +1,65 @@
 #include "tapplication.h"
+#include "tboardcommandline.h"
 #include "tboardrunner.h"
 #include "tcheckcommand.h"
 #include "tfailurereport.h"
+#include "theadlessplatform.h"
 #include "tplatformchoice.h"
+#include "trunnerarguments.h"
 
-#include <QCommandLineParser>
 #include <QTextStream>
 #include <exception>
 #include <unistd.h>
 
-// setupctrls-run FORM.ui: shows a board made of a Qt Designer form, its
-// photograph and its help text, with no program of its own.
+namespace {
+
+// Without a form only help and the version can be given.
+int RunWithoutForm(const TRunnerArguments &arguments, QTextStream &out, QTextStream &errors)
+{
+    if (!arguments.NamesSeveralForms() && arguments.AsksHelpOrVersion()) {
+        if (arguments.Rest().contains(QStringLiteral("--version")) || arguments.Rest().contains(QStringLiteral("-v")))
+            out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << "\n";
+        else
+            out << TBoardCommandLine::GenericHelp(QString::fromLatin1(TRunnerArguments::FormArgument));
+        out.flush();
+        return out.status() == QTextStream::Ok ? 0 : TBoardCommandLine::Failed;
+    }
+    errors << "setupctrls-run: give one form file\n"
+           << TBoardCommandLine::GenericHelp(QString::fromLatin1(TRunnerArguments::FormArgument));
+    return TBoardCommandLine::BadArguments;
+}
+
+} // namespace
+
+// setupctrls-run FORM.ui [options]: shows a board made of a Qt Designer
+// form, its photograph and its help text, with no program of its own; its
+// options write the fitting sheet or list the settings without a window.
 int main(int argc, char *argv[])
 {
     if (TCheckCommand::Wanted(argc, argv))
         return TCheckCommand::Run(argc, argv);
-    TPlatformChoice::Apply(argc, argv);
-    TPlatformChoice::RequireDisplay(argv[0]);
+    // A windowless command touches no display; a board's window needs one,
+    // and says so in one line when there is none to take it.
+    if (TBoardCommandLine::ShowsNoWindow(argc, argv)) {
+        THeadlessPlatform::Choose(argc, argv);
+    } else {
+        TPlatformChoice::Apply(argc, argv);
+        TPlatformChoice::RequireDisplay(argv[0]);
+    }
     TApplication application(argc, argv);
     application.setApplicationVersion(QStringLiteral(SETUPCTRLS_VERSION));
-    QTextStream errors(stderr);
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Shows a board made of a form built with the board setup components."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(QCommandLineOption(QStringLiteral("check"),
-                                        QStringLiteral("Check the form without showing it: one line per finding.")));
-    parser.addPositionalArgument(QStringLiteral("FORM.ui"), QStringLiteral("The board's form, as Qt Designer saves it."));
-    parser.process(application);
-    if (parser.positionalArguments().size() != 1) {
-        errors << "setupctrls-run: give one form file\n" << parser.helpText();
-        return 1;
-    }
+    QTextStream out(stdout), errors(stderr);
+    const TRunnerArguments arguments(application.arguments());
+    if (arguments.Form().isEmpty())
+        return RunWithoutForm(arguments, out, errors);
     try {
-        TBoardRunner runner(parser.positionalArguments().constFirst());
+        TBoardRunner runner(arguments.Form());
         for (const QString &warning : runner.Warnings())
             errors << warning << Qt::endl;
+        TBoardCommandLine commandLine(*runner.MainWindow(), arguments.Rest(), out, errors, {},
+                                      QString::fromLatin1(TRunnerArguments::FormArgument));
+        if (const std::optional<int> status = commandLine.Run())
+            return *status;
         runner.Show();
         return application.exec();
     } catch (const std::exception &error) {

@@ -1,6 +1,7 @@
 #include "tcheckcommand.h"
 
 #include "tapplication.h"
+#include "tboardcommandline.h"
 #include "tboardrunner.h"
 #include "tformrejected.h"
 
@@ -39,7 +40,7 @@ int TCheckCommand::Run(int argc, char *argv[])
     QTextStream out(stdout);
     if (!parser.parse(application.arguments()) || parser.positionalArguments().size() != 1) {
         QTextStream(stderr) << "setupctrls-run: --check takes one form file\n";
-        return 1;
+        return TBoardCommandLine::BadArguments;
     }
     return Check(parser.positionalArguments().constFirst(), out);
 }

@@ -1,6 +1,7 @@
 #include "tstandardmenus.h"
 
 #include "thelpform.h"
+#include "tsheetcommands.h"
 #include "tsetupsupporter.h"
 #include "ttechform.h"
 
@@ -12,8 +13,9 @@ void TStandardMenus::Add(QMainWindow &window, TSetupSupporter *supporter)
 {
     QMenuBar *bar = window.menuBar();
     QMenu *file = Menu(bar, QStringLiteral("&File"), true);
-    QObject::connect(Entry(file, QStringLiteral("&Exit"), "Exit"), &QAction::triggered, &window,
-                     [&window] { window.close(); });
+    QAction *exit = Entry(file, QStringLiteral("&Exit"), "Exit");
+    QObject::connect(exit, &QAction::triggered, &window, [&window] { window.close(); });
+    TSheetCommands::Add(window, *file, exit);
     if (!supporter)
         return;
     QMenu *help = Menu(bar, QStringLiteral("&Help"), false);

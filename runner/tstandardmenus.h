@@ -8,7 +8,8 @@ class QString;
 class TSetupSupporter;
 
 // The menus every board program has, added to what the form's menu bar
-// holds: "&File" with "&Exit", and, when a supporter is placed, "&Help"
+// holds: "&File" with the fitting sheet's print and export commands above
+// "&Exit", and, when a supporter is placed, "&Help"
 // with the help and technical-support windows. A menu or entry the maker
 // put in the form is kept where it is; one with a standard caption (the
 // ampersand and the case aside) is the standard one and gets its command.

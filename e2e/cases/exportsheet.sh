@@ -41,9 +41,10 @@ for expected in "Protocol/Mode" "RS-232 (factory default)" "I/O Voltage" "No PC/
   "It is possible to damage other boards in the stack if an improper VI/O signaling level is used."; do
   grep -qF -- "$expected" <<<"$text" || e2e_fail "the sheet lacks \"$expected\""
 done
-pdfimages -list "$sheet" | awk 'NR > 2 && $4 == 600 && $5 == 660 { found++ } END { exit found != 1 }' ||
-  e2e_fail "the sheet does not hold the photograph once at its own 600 x 660"
-[ "$(stat -c %s "$sheet")" -lt 300000 ] || e2e_fail "the sheet takes $(stat -c %s "$sheet") bytes"
+pdfimages -list "$sheet" | awk 'NR > 2 && $4 == 2400 && $5 == 2640 { found++ } END { exit found != 1 }' ||
+  e2e_fail "the sheet does not hold the photograph once at its full 2400 x 2640"
+# The photograph goes in compressed: as a bitmap it alone would take 19 MB.
+[ "$(stat -c %s "$sheet")" -lt 2000000 ] || e2e_fail "the sheet takes $(stat -c %s "$sheet") bytes"
 pdftoppm -r 60 -png -singlefile "$sheet" "$E2E_OUT/sheet"
 
 e2e_log "File > Exit"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Mouse only: pick an RS-485 mode, click "RS-485 Termination", then click
-# RS-232 jumper B. The check box hides and Qt hands the focus on, but no
-# dotted ring appears on a jumper drawing: RS-232 jumper A looks exactly as
-# RS-232 jumper C. Tab then shows the ring.
+# 232 B. The check box hides and Qt hands the focus on, but no
+# dotted ring appears on a jumper drawing: 232 A looks exactly as
+# 232 C. Tab then shows the ring.
 set -euo pipefail
 program=$1 E2E_OUT=$2
 mkdir -p "$E2E_OUT"
@@ -33,13 +33,13 @@ e2e_click $((px + 120)) $((py + 98))
 sleep 0.5
 xdotool key Down Down Return
 sleep 0.5
-e2e_log "click RS-485 Termination, then RS-232 jumper B"
+e2e_log "click RS-485 Termination, then 232 B"
 e2e_click $((px + 34)) $((py + 72))
 sleep 0.3
 e2e_click $((px + 32)) $((py + 40))
 sleep 0.5
 e2e_screenshot "$E2E_OUT/after-clicks.png"
-jumpers_alike 8 40 || e2e_fail "RS-232 jumper A carries a focus ring after mouse-only use"
+jumpers_alike 8 40 || e2e_fail "232 A carries a focus ring after mouse-only use"
 
 e2e_log "Tab shows the ring"
 xdotool key Tab

@@ -113,6 +113,8 @@ e2e_orca_keys '^I/O voltage jumper, VI/O to 5V, lower two pins push button' Tab
 e2e_orca_not_said '^(3\.3V|VI/O|5V)'
 e2e_orca_keys '^(notification )?PC/104\+ Boards Using 3\.3V selected' space
 e2e_orca_keys '^(notification )?No PC/104\+ Boards Installed selected' space
+# One key at a time: two focus changes in quick succession reach Orca as
+# one, the jumper's, which already had the focus, and it says nothing.
 e2e_orca_keys '^I/O voltage combo box' shift+Tab
 e2e_orca_keys '^I/O voltage jumper, open push button' Tab
 xdotool key Escape
@@ -138,32 +140,48 @@ e2e_orca_keys '^Communication mode combo box' KP_Enter
 e2e_orca_await '^RS-422'
 
 e2e_log "a jumper's change is announced once; Return changes nothing"
-e2e_orca_keys '^RS-232 jumper A, open check box' Tab
+e2e_orca_keys '^232 A, open check box' Tab
 e2e_orca_keys '^(notification )?RS-232 \(factory default\) selected' space
 count=$(e2e_orca_since_mark | grep -c 'selected' || true)
 ((count == 1)) || e2e_fail "the new mode was announced $count times"
-e2e_orca_keys '^RS-232 jumper B, fitted check box checked' Tab
+e2e_orca_keys '^232 B, fitted check box checked' Tab
 e2e_orca_mark
 before_return=$E2E_ORCA_MARK
 xdotool key Return
-e2e_orca_keys '^RS-232 jumper C, fitted' Tab
-e2e_orca_keys '^RS-232 jumper B, fitted check box checked' shift+Tab
+e2e_orca_keys '^232 C, fitted' Tab
+e2e_orca_keys '^232 B, fitted check box checked' shift+Tab
 E2E_ORCA_MARK=$before_return
 e2e_orca_not_said 'selected|not checked'
 
 e2e_log "twelve jumpers, twelve announcements"
 e2e_orca_keys '^Communication mode combo box' shift+Tab shift+Tab
 e2e_orca_keys '^RS-485 \(Two-Wire\)\.?$' Down Down
-e2e_orca_keys '^RS-485 Termination check box' Tab
+e2e_orca_keys '^RS-485 Termination \(485 C\) check box' Tab
+e2e_log "the termination box says which jumper it changes"
+e2e_orca_keys '^(notification )?485 C, open' space
+e2e_orca_keys '^(notification )?485 C, fitted' space
 heard=()
-for expected in "RS-232 jumper A, open" "RS-232 jumper B, open" "RS-232 jumper C, open" \
-  "RS-422 jumper A, open" "RS-422 jumper B, open" "Two-wire jumper A, fitted" \
-  "Two-wire jumper B, fitted" "Termination jumper, fitted" "RS-485 jumper A, fitted" \
-  "RS-485 jumper B, fitted" "RS-485 jumper C, fitted" "RS-485 jumper D, fitted"; do
+for expected in "232 A, open" "232 B, open" "232 C, open" \
+  "422 A, open" "422 B, open" "485 A, fitted" \
+  "485 B, fitted" "485 C, fitted" "485 D, fitted" \
+  "485 E, fitted" "485 F, fitted" "485 G, fitted"; do
   e2e_orca_keys "^$(e2e_regex_escape "$expected") check box" Tab
   heard+=("$expected")
 done
 ((${#heard[@]} == 12)) || e2e_fail "heard ${#heard[@]} jumpers"
+
+e2e_log "the sheet for the same settings names the jumpers heard fitted"
+"$program" --mode rs485-2w --termination on --sheet "$E2E_OUT/sheet.pdf" \
+  || e2e_fail "the sheet for RS-485 (Two-Wire) was not written"
+# "Fit 485 A, B, C; leave all others open." names 485 A, 485 B and 485 C.
+printed=$(pdftotext "$E2E_OUT/sheet.pdf" - | tr -s ' \n' ' ' | grep -o 'Fit [^;]*;' | head -n1 \
+  | sed -e 's/^Fit //' -e 's/;$//' | awk -F', ' '{ for (i = 1; i <= NF; i++) { n = split($i, w, " ");
+      if (n > 1) group = w[1]; print group " " w[n] } }')
+spoken=$(printf '%s\n' "${heard[@]}" | sed -n 's/, fitted$//p')
+[ "$printed" = "$spoken" ] || e2e_fail "the sheet fits
+$printed
+where speech says fitted
+$spoken"
 xdotool key Escape
 e2e_poll 10 e2e_window_gone "Protocol/Mode" || e2e_fail "Esc did not close Protocol/Mode"
 

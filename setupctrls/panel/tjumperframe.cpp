@@ -36,9 +36,12 @@ QString TJumperFrame::Caption() const
     return FCaption.isEmpty() ? objectName() : FCaption;
 }
 
+// The caption is the jumper's designation: the popup shows it as the
+// drawing's tooltip, and the fitting sheet's words use it.
 void TJumperFrame::SetCaption(const QString &value)
 {
     FCaption = value;
+    setToolTip(value);
     UpdateAccessibleName();
     PlaceCaption();
 }

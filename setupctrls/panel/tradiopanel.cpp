@@ -100,3 +100,13 @@ void TRadioPanel::Link()
     if (auto *list = TComponentReferences::FindIn<QComboBox>(this, this, FListName, "List"))
         FLink = new TListJumperLink(this, list);
 }
+
+QStringList TRadioPanel::OptionKeys() const
+{
+    QStringList keys = FOptionValues.split(u',');
+    for (QString &key : keys)
+        key = key.trimmed();
+    if (keys.size() == 1 && keys.constFirst().isEmpty())
+        keys.clear();
+    return keys;
+}

@@ -22,6 +22,11 @@ class TTwoJumper;
 // List names a drop-down list on the panel that its jumpers follow (see
 // TListJumperLink); a form stores it as the list's object name, which
 // Loaded() resolves once the whole form exists.
+//
+// Option names the command-line option that picks the list's entry
+// ("mode" gives --mode), OptionValues its values as comma-separated keys,
+// one per entry in order ("rs232,rs422"); without Option the list has no
+// option.
 class TRadioPanel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool RadioEnabled READ IsRadioEnabled WRITE setRadioEnabled)
@@ -29,6 +34,8 @@ class TRadioPanel : public QWidget {
     Q_PROPERTY(int MemoHeight READ MemoHeightValue WRITE setMemoHeight)
     Q_PROPERTY(QColor Color READ Color WRITE setColor)
     Q_PROPERTY(QString List READ ListName WRITE setList)
+    Q_PROPERTY(QString Option READ Option WRITE setOption)
+    Q_PROPERTY(QString OptionValues READ OptionValues WRITE setOptionValues)
 public:
     explicit TRadioPanel(QWidget *parent = nullptr);
 
@@ -53,6 +60,13 @@ public:
     int MemoHeightValue() const { return MemoHeight; }
     void setMemoHeight(int value) { MemoHeight = value; }
     void setColor(const QColor &value) { SetColor(value); }
+
+    const QString &Option() const { return FOption; }
+    void setOption(const QString &value) { FOption = value.trimmed(); }
+    const QString &OptionValues() const { return FOptionValues; }
+    void setOptionValues(const QString &value) { FOptionValues = value; }
+    // The keys of OptionValues, blanks around each dropped.
+    QStringList OptionKeys() const;
 
     // Closes `jumper` and opens every other two-pin jumper on the panel.
     void SelectJumper(TTwoJumper *jumper);
@@ -81,6 +95,8 @@ private:
     QStringList FLines;
     TAnchorSet FFinalAnchors = akLeft | akTop;
     QString FListName;
+    QString FOption;
+    QString FOptionValues;
     TTypedReference FListTyped;
     QPointer<TListJumperLink> FLink;
     bool FLoaded = false;

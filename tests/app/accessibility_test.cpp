@@ -100,18 +100,18 @@ TEST_P(BoardJumperNames, ReadOutAsTheBoardNamesThem)
 
 INSTANTIATE_TEST_SUITE_P(
     FactoryDefault, BoardJumperNames,
-    testing::Values(TNameRow{"RS232JumperA", "RS-232 jumper A, fitted"},
-                    TNameRow{"RS232JumperB", "RS-232 jumper B, fitted"},
-                    TNameRow{"RS232JumperC", "RS-232 jumper C, fitted"},
-                    TNameRow{"RS422JumperA", "RS-422 jumper A, open"},
-                    TNameRow{"RS422JumperB", "RS-422 jumper B, open"},
-                    TNameRow{"TwoWireJumperA", "Two-wire jumper A, open"},
-                    TNameRow{"TwoWireJumperB", "Two-wire jumper B, open"},
-                    TNameRow{"TermJumper", "Termination jumper, open"},
-                    TNameRow{"RS485JumperA", "RS-485 jumper A, open"},
-                    TNameRow{"RS485JumperB", "RS-485 jumper B, open"},
-                    TNameRow{"RS485JumperC", "RS-485 jumper C, open"},
-                    TNameRow{"RS485JumperD", "RS-485 jumper D, open"},
+    testing::Values(TNameRow{"RS232JumperA", "232 A, fitted"},
+                    TNameRow{"RS232JumperB", "232 B, fitted"},
+                    TNameRow{"RS232JumperC", "232 C, fitted"},
+                    TNameRow{"RS422JumperA", "422 A, open"},
+                    TNameRow{"RS422JumperB", "422 B, open"},
+                    TNameRow{"TwoWireJumperA", "485 A, open"},
+                    TNameRow{"TwoWireJumperB", "485 B, open"},
+                    TNameRow{"TermJumper", "485 C, open"},
+                    TNameRow{"RS485JumperA", "485 D, open"},
+                    TNameRow{"RS485JumperB", "485 E, open"},
+                    TNameRow{"RS485JumperC", "485 F, open"},
+                    TNameRow{"RS485JumperD", "485 G, open"},
                     TNameRow{"VIOJumper", "I/O voltage jumper, open"}));
 
 TEST_F(KeyboardUser, CirclesReadOutTitleAndKind)
@@ -132,8 +132,8 @@ TEST_F(KeyboardUser, SpaceOnAJumperSelectsItsMode)
     ASSERT_TRUE(TabTo(Form.RS422JumperA));
     Press(Qt::Key_Space);
     EXPECT_EQ(Form.ModeCombo->currentIndex(), 1);
-    EXPECT_EQ(NameOf(Form.RS422JumperB), "RS-422 jumper B, fitted");
-    EXPECT_EQ(NameOf(Form.RS232JumperA), "RS-232 jumper A, open");
+    EXPECT_EQ(NameOf(Form.RS422JumperB), "422 B, fitted");
+    EXPECT_EQ(NameOf(Form.RS232JumperA), "232 A, open");
 
     // RS-485 brings the termination jumper and check box into the round.
     ASSERT_TRUE(TabTo(Form.RS485JumperA));
@@ -142,11 +142,11 @@ TEST_F(KeyboardUser, SpaceOnAJumperSelectsItsMode)
     ASSERT_TRUE(TabTo(Form.TermCheck));
     Press(Qt::Key_Space);
     EXPECT_FALSE(Form.TermCheck->isChecked());
-    EXPECT_EQ(NameOf(Form.TermJumper), "Termination jumper, open");
+    EXPECT_EQ(NameOf(Form.TermJumper), "485 C, open");
     ASSERT_TRUE(TabTo(Form.TermJumper));
     Press(Qt::Key_Space);
     EXPECT_TRUE(Form.TermCheck->isChecked());
-    EXPECT_EQ(NameOf(Form.TermJumper), "Termination jumper, fitted");
+    EXPECT_EQ(NameOf(Form.TermJumper), "485 C, fitted");
 }
 
 TEST_F(KeyboardUser, ArrowKeysInTheListRedrawTheJumpers)
@@ -156,7 +156,7 @@ TEST_F(KeyboardUser, ArrowKeysInTheListRedrawTheJumpers)
     Press(Qt::Key_Down);
     EXPECT_EQ(Form.ModeCombo->currentIndex(), 1);
     EXPECT_TRUE(Form.RS422JumperA->Closed());
-    EXPECT_EQ(NameOf(Form.RS232JumperC), "RS-232 jumper C, open");
+    EXPECT_EQ(NameOf(Form.RS232JumperC), "232 C, open");
 }
 
 TEST_F(KeyboardUser, VoltageJumperStepsWithSpaceAndTheListFollows)

@@ -110,7 +110,7 @@ TEST_F(BoardTables, OptionPanelsInTableOrder)
     const TRow rows[] = {
         {"ModePanel", {128, 536, 241, 121},
          "These jumpers select the communication mode of COM1 - RS-232, RS-422, or RS-485(two-wire or "
-         "four-wire). In RS-485 modes, termination can also be jumper-selected."},
+         "four-wire). In RS-485 modes, jumper 485 C terminates the line."},
         {"InfoIDEPanel", {608, 40, 273, 9}, "Connector P3 is the IDE connector."},
         {"InfoPwrRstPanel", {600, 176, 273, 9}, "These are the mini-connectors for the reset and power buttons."},
         {"InfoLVDSPanel", {600, 312, 273, 9}, "Connector J9 is the LVDS floppy connector."},
@@ -197,7 +197,7 @@ TEST_F(BoardTables, ModePanelControls)
                        {"RS485JumperC", two, {200, 24, 16, 32}, "", {}, false},
                        {"RS485JumperD", two, {216, 24, 16, 32}, "", {}, false},
                        {"ModeCombo", "QComboBox", {8, 88, 225, 21}, "", {}, false},
-                       {"TermCheck", "QCheckBox", {24, 64, 185, 17}, "RS-485 Termination", {}, true},
+                       {"TermCheck", "QCheckBox", {24, 64, 185, 17}, "RS-485 Termination (485 C)", {}, true},
                    });
     EXPECT_TRUE(Form.TermCheck->isHidden());
     EXPECT_EQ(Form.ModeCombo->currentIndex(), -1);

@@ -28,10 +28,8 @@ protected:
     {
         arguments.prepend(QStringLiteral("korva9-setup"));
         QTextStream out(&Out), errors(&Errors);
-        TCommandLine commandLine(arguments, out, errors);
-        if (const std::optional<int> status = commandLine.RunBeforeWindow())
-            return *status;
-        return commandLine.RunWithWindow(Form).value_or(-1);
+        TBoardCommandLine commandLine(Form, arguments, out, errors, TCommandLine::Extras(Form));
+        return commandLine.Run().value_or(-1);
     }
 
     QString Path(const char *name) const { return Folder.filePath(name); }

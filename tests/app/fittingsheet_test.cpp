@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -98,6 +99,9 @@ double ToPixels(double millimetres, int dotsPerInch)
 
 class FittingSheet : public testing::Test {
 protected:
+    // The sheet's footer names the version the program gives itself.
+    FittingSheet() { QCoreApplication::setApplicationVersion(KORVA9_VERSION); }
+
     TPaperEnvironment Metric{"en_GB.UTF-8", nullptr, nullptr};
     TMainForm Form;
     QTemporaryDir Folder;
@@ -121,7 +125,7 @@ TEST_F(FittingSheet, OnePageWithTitlesChoicesWarningAndSupport)
     const QString text = pdf.Text();
     for (const char *expected :
          {"KORVA-9 Jumper Fitting Sheet", "Protocol/Mode", "I/O Voltage", "RS-485 (Four-Wire)",
-          "RS-485 Termination: fitted", "PC/104+ Boards Using 5V", "232", "422", "485", "3.3V", "VI/O", "5V",
+          "RS-485 Termination (485 C): fitted", "PC/104+ Boards Using 5V", "232", "422", "485", "3.3V", "VI/O", "5V",
           "These jumpers select the communication mode of COM1",
           "It is possible to damage other boards in the stack if an improper VI/O signaling level is used.",
           "Lay the board as in the photograph: component side up, the PC/104 Connector at the top.",
@@ -143,7 +147,7 @@ TEST_F(FittingSheet, TerminationIsReportedOnlyForAnRS485Mode)
     Choose(Form, 1, 0, true);
     EXPECT_FALSE(TPdfReadback(Export()).Text().contains("Termination"));
     Choose(Form, 2, 0, false);
-    EXPECT_TRUE(TPdfReadback(Export()).Text().contains("RS-485 Termination: open."));
+    EXPECT_TRUE(TPdfReadback(Export()).Text().contains("RS-485 Termination (485 C): open."));
 }
 
 // The photograph is stored once, at the full resolution of the program's
@@ -458,8 +462,8 @@ TEST_F(FittingSheet, FileMenuOffersPrintAndExportBeforeExit)
 TEST_F(FittingSheet, PrintedToAFileGivesTheExportedPage)
 {
     QPrinter printer(QPrinter::HighResolution);
-    TSheetWriter::PreparePrinter(printer);
-    EXPECT_EQ(printer.docName(), TSheetWriter::DefaultFileName);
+    TSheetWriter::PreparePrinter(Form, printer);
+    EXPECT_EQ(printer.docName(), QStringLiteral("korva9-fitting-sheet.pdf"));
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(Path("printed.pdf"));
     Choose(Form, 1, 2, true);

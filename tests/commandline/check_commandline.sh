@@ -50,7 +50,7 @@ run --mode rs485-2w --termination off --io-voltage 3.3v --sheet "$out/sheet.pdf"
 expect_status 0 "--sheet"
 [ "$(pdfinfo "$out/sheet.pdf" | awk '/^Pages:/ {print $2}')" = 1 ] || fail "the sheet is not one page"
 pdfinfo "$out/sheet.pdf" | grep -q '^Page size:.*(A4)' || fail "the C locale does not give A4"
-for expected in "RS-485 (Two-Wire)" "RS-485 Termination: open" "PC/104+ Boards Using 3.3V" \
+for expected in "RS-485 (Two-Wire)" "RS-485 Termination (485 C): open" "PC/104+ Boards Using 3.3V" \
   "Fit 485 A, B, D, E, F, G; leave all others open." "Bridge VI/O to 3.3V, upper two pins."; do
   pdf_text "$out/sheet.pdf" | grep -qF -- "$expected" || fail "the sheet lacks \"$expected\""
 done

@@ -210,7 +210,8 @@ TEST_F(BoardRunner, APlacedSupporterBringsItsWindowsAndTheHelpMenu)
     TBoardRunner runner(Write("board.ui", Form(Supporter + Picture)));
     EXPECT_EQ(TApplication::Instance()->MainForm(), runner.MainWindow());
     EXPECT_EQ(Captions(MenuBar(runner)->actions()), QStringList({"&File", "&Help"}));
-    EXPECT_EQ(Captions(Menu(runner, "&File")->actions()), QStringList({"&Exit"}));
+    EXPECT_EQ(Captions(Menu(runner, "&File")->actions()), QStringList({"&Print Fitting Sheet\u2026",
+                                                                      "Expor&t Fitting Sheet as PDF\u2026", "-", "&Exit"}));
     QMenu *help = Menu(runner, "&Help");
     EXPECT_EQ(Captions(help->actions()), QStringList({"H&ow to use this program", "&Technical Support"}));
 
@@ -224,7 +225,7 @@ TEST_F(BoardRunner, APlacedSupporterBringsItsWindowsAndTheHelpMenu)
     EXPECT_EQ(supporter->HelpForm()->HelpRich->toPlainText(), "How to fit the VELTA-4\n");
     help->actions().at(1)->trigger();
     EXPECT_TRUE(supporter->TechForm()->isVisible());
-    Menu(runner, "&File")->actions().at(0)->trigger();
+    Menu(runner, "&File")->actions().constLast()->trigger();
     EXPECT_FALSE(runner.MainWindow()->isVisible());
 }
 
@@ -256,10 +257,11 @@ TEST_F(BoardRunner, TheMakersMenusAndEntriesAreKeptAndTheStandardOnesJoinThem)
     TBoardRunner runner(Write("board.ui", form));
     EXPECT_EQ(Captions(MenuBar(runner)->actions()), QStringList({"&Board", "File", "&Help"}));
     EXPECT_EQ(Captions(Menu(runner, "&Board")->actions()), QStringList({"&Photo"}));
-    EXPECT_EQ(Captions(Menu(runner, "File")->actions()), QStringList({"&Print", "E&XIT"}));
+    EXPECT_EQ(Captions(Menu(runner, "File")->actions()),
+              QStringList({"&Print", "&Print Fitting Sheet\u2026", "Expor&t Fitting Sheet as PDF\u2026", "-", "E&XIT"}));
     runner.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(runner.MainWindow()));
-    Menu(runner, "File")->actions().at(1)->trigger();
+    Menu(runner, "File")->actions().constLast()->trigger();
     EXPECT_FALSE(runner.MainWindow()->isVisible());
 }
 

@@ -54,10 +54,10 @@ TEST(TJumperAccessibility, TwoPinJumperIsACheckBoxNamedWithItsState)
     EXPECT_EQ(NameOf(&jumper), "RS232JumperA, fitted");
     EXPECT_TRUE(CheckedOf(&jumper));
 
-    jumper.SetCaption("RS-232 jumper A");
-    EXPECT_EQ(NameOf(&jumper), "RS-232 jumper A, fitted");
+    jumper.SetCaption("232 A");
+    EXPECT_EQ(NameOf(&jumper), "232 A, fitted");
     jumper.setObjectName("Renamed"); // a caption outranks the object name
-    EXPECT_EQ(NameOf(&jumper), "RS-232 jumper A, fitted");
+    EXPECT_EQ(NameOf(&jumper), "232 A, fitted");
 }
 
 struct TThreePinRow {

@@ -2,13 +2,12 @@
 
 #include <QString>
 
-class QMainWindow;
 class QWidget;
 
 // The conversation around exporting the fitting sheet: the save dialog, the
 // question before an existing file is replaced, asked in a box that says
 // its whole text to a screen reader, and the confirmation of a written
-// sheet in the window's status bar and in speech.
+// sheet in speech and, in a main window, in its status bar.
 class TSheetExport {
 public:
     // The file the user chose, or an empty text when they cancelled. An
@@ -16,10 +15,11 @@ public:
     // otherwise the dialog opens again for another name.
     static QString ChooseFile(QWidget *parent, const QString &folder, const QString &fileName);
     // "Saved korva9-fitting-sheet.pdf", shown and spoken.
-    static void ConfirmSaved(QMainWindow *window, const QString &path);
+    static void ConfirmSaved(QWidget *window, const QString &path);
     static QString ReplaceQuestion(const QString &path);
     static QString SavedNotice(const QString &path);
 
 private:
-    static void SayWhenActive(QMainWindow *window, const QString &notice);
+    static void ShowInStatusBar(QWidget *window, const QString &notice);
+    static void SayWhenActive(QWidget *window, const QString &notice);
 };

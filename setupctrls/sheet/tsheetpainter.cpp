@@ -262,7 +262,7 @@ void TSheetPainter::PaintFittingMarks(const TFittingSheet::TBlock &block, int in
             FPainter.drawRect(Device(bar));
             continue;
         }
-        if (drawing.Group.isEmpty())
+        if (drawing.Mark.isEmpty())
             continue;
         const double side = std::min(place.width() - 0.6, places.Labels.height() - 1.2);
         const QRectF box(place.center().x() - side / 2, places.Labels.top() + 0.6, side, side);
@@ -270,7 +270,7 @@ void TSheetPainter::PaintFittingMarks(const TFittingSheet::TBlock &block, int in
         FPainter.setBrush(drawing.Fitted ? Qt::black : Qt::white);
         FPainter.drawRect(Device(box));
         FPainter.setPen(drawing.Fitted ? Qt::white : Qt::black);
-        FPainter.drawText(Device(box), Qt::AlignCenter, QString(drawing.Letter));
+        FPainter.drawText(Device(box), Qt::AlignCenter, drawing.Mark);
     }
 }
 

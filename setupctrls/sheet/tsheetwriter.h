@@ -9,9 +9,9 @@ class QLocale;
 class QPainter;
 class QPrinter;
 class TFittingSheet;
-class TMainForm;
+class QWidget;
 
-// Puts the fitting sheet of the main window, as it stands, on paper: a
+// Puts the fitting sheet of a board's main window, as it stands, on paper: a
 // one-page PDF file or a printer, both with the same margins, title and
 // creator. A PDF file is written through a temporary file that replaces the
 // target only once it is complete, so a failed write leaves no partial file
@@ -20,11 +20,11 @@ class TSheetWriter {
 public:
     // Returns an empty text when the file is written, else what went wrong,
     // naming the path. "-" is standard output.
-    static QString WritePdf(const TMainForm &form, const QString &path);
+    static QString WritePdf(const QWidget &window, const QString &path);
     // Readies a printer for the print dialog: the paper of the locale, the
     // sheet's margins and, for printing to a file, the export's file name.
-    static void PreparePrinter(QPrinter &printer);
-    static QString Print(const TMainForm &form, QPrinter &printer);
+    static void PreparePrinter(const QWidget &window, QPrinter &printer);
+    static QString Print(const QWidget &window, QPrinter &printer);
 
     // Letter where the locale's territory prints on it, A4 elsewhere.
     static QPageSize PageSizeFor(const QLocale &locale);
@@ -33,7 +33,8 @@ public:
     static QLocale PaperLocale();
     static QPageLayout PdfPageLayout(const QLocale &locale);
     static constexpr int PdfDotsPerInch = 1200;
-    static constexpr const char *DefaultFileName = "korva9-fitting-sheet.pdf";
+    // The board's name in lower case without signs: "korva9-fitting-sheet.pdf".
+    static QString DefaultFileName(const QWidget &window);
 
 private:
     static QByteArray PdfDocument(const TFittingSheet &sheet);

@@ -1,6 +1,6 @@
 #include "theadlessplatform.h"
 
-#include "tcommandline.h"
+#include "tboardcommandline.h"
 #include "tdisplayprobe.h"
 #include "tplatformchoice.h"
 
@@ -23,7 +23,7 @@ void DropQtNotes(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 void THeadlessPlatform::Choose(int argc, char **argv)
 {
-    if (TCommandLine::ShowsNoWindow(argc, argv)) {
+    if (TBoardCommandLine::ShowsNoWindow(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         KeepQtQuiet();
         return;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
@@ -28,9 +29,9 @@ const QString StandardOutput = QStringLiteral("-");
 // The document is made in memory and then written in full: the PDF engine
 // stops quietly at the first short write (a full disk, a file size limit),
 // which the file would not report as an error.
-QString TSheetWriter::WritePdf(const TMainForm &form, const QString &path)
+QString TSheetWriter::WritePdf(const QWidget &window, const QString &path)
 {
-    const TFittingSheet sheet = TFittingSheet::Read(form);
+    const TFittingSheet sheet = TFittingSheet::Read(window);
     const QByteArray document = PdfDocument(sheet);
     if (document.isEmpty())
         return Failure(path, QStringLiteral("the PDF writer could not start"));
@@ -132,18 +133,24 @@ bool TSheetWriter::WriteAll(QIODevice &device, const QByteArray &data)
 }
 
 // The print dialog offers printing to a file under the document's name.
-void TSheetWriter::PreparePrinter(QPrinter &printer)
+void TSheetWriter::PreparePrinter(const QWidget &window, QPrinter &printer)
 {
     printer.setPageSize(PageSizeFor(PaperLocale()));
     printer.setPageMargins(PageMargins, QPageLayout::Millimeter);
-    printer.setDocName(QString::fromLatin1(DefaultFileName));
+    printer.setDocName(DefaultFileName(window));
+}
+
+QString TSheetWriter::DefaultFileName(const QWidget &window)
+{
+    const QString board = TFittingSheet::Read(window).BoardName.toLower().remove(QRegularExpression(QStringLiteral("[^a-z0-9]")));
+    return (board.isEmpty() ? QStringLiteral("board") : board) + QStringLiteral("-fitting-sheet.pdf");
 }
 
 // The margins are set again after the dialog, which takes the printer's
 // own; the page is laid out for the sheet's.
-QString TSheetWriter::Print(const TMainForm &form, QPrinter &printer)
+QString TSheetWriter::Print(const QWidget &window, QPrinter &printer)
 {
-    const TFittingSheet sheet = TFittingSheet::Read(form);
+    const TFittingSheet sheet = TFittingSheet::Read(window);
     printer.setPageMargins(PageMargins, QPageLayout::Millimeter);
     printer.setDocName(Title(sheet));
     printer.setCreator(Creator(sheet));

@@ -4,7 +4,6 @@
 #include "tboardimage.h"
 #include "thighlightmenus.h"
 #include "tjumperframe.h"
-#include "tmainform.h"
 #include "tradiopanel.h"
 #include "tsetupsupporter.h"
 #include "ttechform.h"
@@ -13,13 +12,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <algorithm>
 
 namespace {
+
+const QStringList UnnamedPairs{QStringLiteral("pins 1 and 2"), QStringLiteral("pins 2 and 3")};
 
 // A caption as it reads on screen: "&&" shows one ampersand, a single one
 // only underlines the next letter.
@@ -42,6 +46,14 @@ QImage RenderedJumper(QWidget &jumper)
     picture.fill(Qt::white);
     jumper.render(&picture);
     return picture;
+}
+
+// The caption's last word, where it is short enough to stand in a box
+// under a drawing: "C" of "485 C", "3" of "IRQ 3".
+QString Mark(const QString &designation)
+{
+    const QString last = designation.section(u' ', -1);
+    return last.size() <= 2 && last != designation ? last : QString();
 }
 
 // "232 A", "232 B", "485 C" read as "232 A, B and 485 C".
@@ -72,33 +84,48 @@ QRect TFittingSheet::TBlock::DrawingArea() const
     return area;
 }
 
-TFittingSheet TFittingSheet::Read(const TMainForm &form)
+TFittingSheet TFittingSheet::Read(const QWidget &window)
 {
     TFittingSheet sheet;
-    sheet.BoardName = form.SetSup->CardName();
-    sheet.CompanyName = form.SetSup->CompanyName;
     sheet.Date = QDate::currentDate();
-    sheet.Photograph = SheetPhotograph(form);
-    const QList<TBoardHighlight *> settings = SettingsInMenuOrder(form);
-    ReadCircles(sheet, form, settings);
+    sheet.Version = QCoreApplication::applicationVersion();
+    ReadSupporter(sheet, window);
+    const TBoardImage *image = window.findChild<TBoardImage *>();
+    if (!image)
+        return sheet;
+    sheet.Photograph = SheetPhotograph(*image);
+    const QList<TBoardHighlight *> settings = SettingsInMenuOrder(window);
+    ReadCircles(sheet, *image, settings);
     for (TBoardHighlight *highlight : settings)
         sheet.Blocks.append(ReadBlock(int(sheet.Blocks.size()) + 1, *highlight));
-    // The support window's memo ends its lines with CR LF.
-    sheet.SupportText = TTechForm::SupportText(form.SetSup->SupportText, form.SetSup->CompanyName, form.SetSup->CallHow)
-                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    sheet.Version = QStringLiteral(KORVA9_VERSION);
     return sheet;
 }
 
-// The photograph shows the factory fitting, which the sheet may contradict;
-// where the program has one, a photograph of the same board without jumper
-// caps stands beside it ("board-bare.jpg" beside "board.jpg").
-QImage TFittingSheet::SheetPhotograph(const TMainForm &form)
+// Without a supporter the sheet takes the window's title for the board and
+// prints no contact text.
+void TFittingSheet::ReadSupporter(TFittingSheet &sheet, const QWidget &window)
 {
-    const TJpegImage *shown = form.BoardImage1->Picture().Graphic();
+    const TSetupSupporter *supporter = window.findChild<TSetupSupporter *>();
+    if (!supporter) {
+        sheet.BoardName = window.windowTitle();
+        return;
+    }
+    sheet.BoardName = supporter->CardName();
+    sheet.CompanyName = supporter->CompanyName;
+    // The support window's memo ends its lines with CR LF.
+    sheet.SupportText = TTechForm::SupportText(supporter->SupportText, supporter->CompanyName, supporter->CallHow)
+                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The photograph shows the factory fitting, which the sheet may contradict;
+// where the board has one, a photograph of the same board without jumper
+// caps stands beside it ("board-bare.jpg" beside "board.jpg").
+QImage TFittingSheet::SheetPhotograph(const TBoardImage &image)
+{
+    const TJpegImage *shown = image.Picture().Graphic();
     if (!shown)
         return {};
-    const QFileInfo source(form.BoardImage1->PictureSource());
+    const QFileInfo source(image.PictureSource());
     const QString bare = source.path() + u'/' + source.completeBaseName() + QStringLiteral("-bare.")
                          + source.suffix();
     if (source.fileName().isEmpty() || !QFileInfo::exists(bare))
@@ -126,7 +153,7 @@ QString TFittingSheet::Orientation() const
 // Once the circles have painted, the "&Settings" menu holds their order;
 // before that (no window shown yet) they are still in the order the board
 // definition created them. Twins share one entry and so one block.
-QList<TBoardHighlight *> TFittingSheet::SettingsInMenuOrder(const TMainForm &form)
+QList<TBoardHighlight *> TFittingSheet::SettingsInMenuOrder(const QWidget &window)
 {
     QList<TBoardHighlight *> ordered;
     auto hasTitle = [&ordered](const TBoardHighlight *highlight) {
@@ -134,26 +161,30 @@ QList<TBoardHighlight *> TFittingSheet::SettingsInMenuOrder(const TMainForm &for
             return known->Title() == highlight->Title();
         });
     };
-    if (const QMenu *menu = THighlightMenus::TypeMenu(form.MainMenu1, htSettings))
+    const auto *mainWindow = qobject_cast<const QMainWindow *>(&window);
+    const QMenuBar *bar = mainWindow ? mainWindow->menuBar() : window.findChild<QMenuBar *>();
+    if (const QMenu *menu = bar ? THighlightMenus::TypeMenu(bar, htSettings) : nullptr)
         for (const QAction *entry : menu->actions())
             if (auto *highlight = qobject_cast<TBoardHighlight *>(entry->data().value<QObject *>()))
                 ordered.append(highlight);
-    const auto circles = form.BoardImage1->findChildren<TBoardHighlight *>(Qt::FindDirectChildrenOnly);
+    const TBoardImage *image = window.findChild<TBoardImage *>();
+    const auto circles = image ? image->findChildren<TBoardHighlight *>(Qt::FindDirectChildrenOnly)
+                               : QList<TBoardHighlight *>();
     for (TBoardHighlight *highlight : circles)
         if (highlight->HighlightType() == htSettings && highlight->RadioPanel() && !hasTitle(highlight))
             ordered.append(highlight);
     return ordered;
 }
 
-void TFittingSheet::ReadCircles(TFittingSheet &sheet, const TMainForm &form,
+void TFittingSheet::ReadCircles(TFittingSheet &sheet, const TBoardImage &image,
                                 const QList<TBoardHighlight *> &settings)
 {
-    const QRect drawn = form.BoardImage1->DrawRect();
+    const QRect drawn = image.DrawRect();
     if (sheet.Photograph.isNull() || drawn.isEmpty())
         return;
     const double scaleX = double(sheet.Photograph.width()) / drawn.width();
     const double scaleY = double(sheet.Photograph.height()) / drawn.height();
-    const auto circles = form.BoardImage1->findChildren<TBoardHighlight *>(Qt::FindDirectChildrenOnly);
+    const auto circles = image.findChildren<TBoardHighlight *>(Qt::FindDirectChildrenOnly);
     for (const TBoardHighlight *highlight : circles) {
         const QRect place = highlight->geometry().translated(-drawn.topLeft());
         TCircle circle;
@@ -178,10 +209,9 @@ TFittingSheet::TBlock TFittingSheet::ReadBlock(int number, const TBoardHighlight
     block.Description = highlight.RadioPanel()->Lines().join(u' ');
     block.Background = highlight.RadioPanel()->Color();
     ReadControls(block, *highlight.RadioPanel());
-    NameTwoPinDrawings(block);
     for (TDrawing &drawing : block.Drawings)
         if (drawing.ThreePins && drawing.Fitted)
-            drawing.BridgedAtEnd = PairAtEnd(block, drawing);
+            drawing.BridgedAtEnd = PairAtEnd(block, drawing).value_or(drawing.BridgedAtEnd);
     block.Instructions = Instructions(block);
     return block;
 }
@@ -203,6 +233,8 @@ void TFittingSheet::ReadControls(TBlock &block, const TRadioPanel &panel)
         } else if (auto *jumper = qobject_cast<TJumperFrame *>(child)) {
             TDrawing drawing;
             drawing.Name = jumper->objectName();
+            drawing.Designation = jumper->Caption();
+            drawing.Mark = Mark(drawing.Designation);
             drawing.Place = jumper->geometry();
             drawing.Picture = RenderedJumper(*jumper);
             if (const auto *two = qobject_cast<TTwoJumper *>(jumper)) {
@@ -210,9 +242,13 @@ void TFittingSheet::ReadControls(TBlock &block, const TRadioPanel &panel)
             } else if (const auto *three = qobject_cast<TThreeJumper *>(jumper)) {
                 drawing.ThreePins = true;
                 drawing.Fitted = three->JumperState() != jsOpen;
-                drawing.BridgedPair = three->JumperState() == jsLeft    ? three->LeftPairName()
-                                      : three->JumperState() == jsRight ? three->RightPairName()
-                                                                        : QString();
+                drawing.BridgedAtEnd = three->JumperState() == jsRight;
+                const QString pair = three->JumperState() == jsLeft    ? three->LeftPairName()
+                                     : three->JumperState() == jsRight ? three->RightPairName()
+                                                                       : QString();
+                // The jumper's own pair names count the pins, as the words do.
+                if (!UnnamedPairs.contains(pair))
+                    drawing.BridgedPair = pair;
             }
             block.Drawings.append(drawing);
         } else if (auto *label = qobject_cast<QLabel *>(child)) {
@@ -227,45 +263,45 @@ void TFittingSheet::ReadControls(TBlock &block, const TRadioPanel &panel)
     }
 }
 
-// A two-pin jumper belongs to the caption above it; its letter counts from
-// the left among the jumpers under that caption.
-void TFittingSheet::NameTwoPinDrawings(TBlock &block)
-{
-    for (const TCaption &caption : block.Captions) {
-        QList<TDrawing *> under;
-        for (TDrawing &drawing : block.Drawings) {
-            const int middle = drawing.Place.center().x();
-            if (!drawing.ThreePins && caption.Place.top() < drawing.Place.top() && caption.Place.left() <= middle
-                && middle <= caption.Place.right())
-                under.append(&drawing);
-        }
-        std::sort(under.begin(), under.end(),
-                  [](const TDrawing *a, const TDrawing *b) { return a->Place.left() < b->Place.left(); });
-        for (qsizetype i = 0; i < under.size(); ++i) {
-            under[i]->Group = caption.Text;
-            under[i]->Letter = QChar(char16_t(u'A' + i));
-        }
-    }
-}
-
 // The captions beside a three-pin drawing name its pins; of those named in
 // the bridged pair, the one farthest from the middle pin shows which end
-// the pair is at.
-bool TFittingSheet::PairAtEnd(const TBlock &block, const TDrawing &drawing)
+// the pair is at. Without such a caption the jumper's state tells.
+std::optional<bool> TFittingSheet::PairAtEnd(const TBlock &block, const TDrawing &drawing)
 {
     const bool upright = drawing.Place.height() >= drawing.Place.width();
-    const QStringList words = drawing.BridgedPair.split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
+    QStringList words = drawing.BridgedPair.split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
+    words.append(QString(drawing.BridgedPair).remove(u' ')); // "±5 V" beside a caption "±5V"
     const QPointF middle = QRectF(drawing.Place).center();
-    double farthest = 0;
+    std::optional<double> farthest;
     for (const TCaption &caption : block.Captions) {
-        if (!words.contains(caption.Text))
+        if (drawing.BridgedPair.isEmpty() || !words.contains(QString(caption.Text).remove(u' ')))
             continue;
         const QPointF at = QRectF(caption.Place).center() - middle;
         const double along = upright ? at.y() : at.x();
-        if (std::abs(along) > std::abs(farthest))
+        if (!farthest || std::abs(along) > std::abs(*farthest))
             farthest = along;
     }
-    return farthest > 0;
+    if (!farthest)
+        return std::nullopt;
+    return *farthest > 0;
+}
+
+// A named pair says what it bridges and where; without names the pins are
+// counted from the top, or from the left where the jumper lies.
+QString TFittingSheet::ThreePinWords(const TDrawing &drawing)
+{
+    if (!drawing.Fitted)
+        return QStringLiteral("Leave all three pins open: no jumper.");
+    if (drawing.BridgedPair.isEmpty())
+        return QStringLiteral("%1: bridge pins %2.")
+            .arg(drawing.Label(), drawing.BridgedAtEnd ? QStringLiteral("2 and 3") : QStringLiteral("1 and 2"));
+    const bool upright = drawing.Place.height() >= drawing.Place.width();
+    const QString end = drawing.BridgedAtEnd ? (upright ? QStringLiteral("lower") : QStringLiteral("right"))
+                                             : (upright ? QStringLiteral("upper") : QStringLiteral("left"));
+    // A pair name may already say which pins it bridges.
+    const QString pins = QStringLiteral("%1 two pins").arg(end);
+    return drawing.BridgedPair.contains(pins) ? QStringLiteral("Bridge %1.").arg(drawing.BridgedPair)
+                                              : QStringLiteral("Bridge %1 (the %2).").arg(drawing.BridgedPair, pins);
 }
 
 QStringList TFittingSheet::Instructions(const TBlock &block)
@@ -281,20 +317,12 @@ QStringList TFittingSheet::Instructions(const TBlock &block)
     for (const TDrawing *each : fromTheLeft) {
         const TDrawing &drawing = *each;
         if (drawing.ThreePins) {
-            const bool upright = drawing.Place.height() >= drawing.Place.width();
-            const QString end = drawing.BridgedAtEnd ? (upright ? QStringLiteral("lower") : QStringLiteral("right"))
-                                                     : (upright ? QStringLiteral("upper") : QStringLiteral("left"));
-            // A pair name may already say which pins it bridges.
-            const QString pins = QStringLiteral("%1 two pins").arg(end);
-            const QString bridge = drawing.BridgedPair.contains(pins)
-                                       ? QStringLiteral("Bridge %1.").arg(drawing.BridgedPair)
-                                       : QStringLiteral("Bridge %1 (the %2).").arg(drawing.BridgedPair, pins);
-            sentences.append(drawing.Fitted ? bridge : QStringLiteral("Leave all three pins open: no jumper."));
+            sentences.append(ThreePinWords(drawing));
             continue;
         }
         ++twoPin;
         if (drawing.Fitted)
-            fitted.append(drawing.Label().isEmpty() ? drawing.Name : drawing.Label());
+            fitted.append(drawing.Label());
     }
     if (twoPin > 0 && fitted.isEmpty())
         sentences.prepend(QStringLiteral("Leave all %1 jumpers open.").arg(twoPin));

@@ -32,7 +32,7 @@ TSheetLayout::TSheetLayout(const TFittingSheet &sheet, QSizeF area)
     for (const TFittingSheet::TBlock &block : sheet.Blocks) {
         FDrawingAreas.append(block.DrawingArea());
         FLabelled.append(std::any_of(block.Drawings.begin(), block.Drawings.end(),
-                                     [](const TFittingSheet::TDrawing &drawing) { return !drawing.Group.isEmpty(); }));
+                                     [](const TFittingSheet::TDrawing &drawing) { return !drawing.Mark.isEmpty(); }));
     }
     ChoosePixelScale();
     FHeading = QRectF(0, 0, area.width(), HeadingHeight);

@@ -4,6 +4,7 @@
 #include "tspokennotice.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -48,23 +49,32 @@ QString TSheetExport::ChooseFile(QWidget *parent, const QString &folder, const Q
     }
 }
 
-// A status bar only once there is something to say, with the window grown
-// by its height so that the board keeps its room.
-void TSheetExport::ConfirmSaved(QMainWindow *window, const QString &path)
+void TSheetExport::ConfirmSaved(QWidget *window, const QString &path)
 {
     const QString notice = SavedNotice(path);
-    if (!window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly)) {
-        QStatusBar *bar = window->statusBar();
-        window->resize(window->width(), window->height() + bar->sizeHint().height());
-    }
-    window->statusBar()->showMessage(notice);
+    ShowInStatusBar(window, notice);
     SayWhenActive(window, notice);
+}
+
+// A status bar only once there is something to say, with the window grown
+// by its height so that the board keeps its room. A window with no place
+// for a bar has the notice spoken only.
+void TSheetExport::ShowInStatusBar(QWidget *window, const QString &notice)
+{
+    auto *mainWindow = qobject_cast<QMainWindow *>(window);
+    if (!mainWindow)
+        return;
+    if (!mainWindow->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QStatusBar *bar = mainWindow->statusBar();
+        mainWindow->resize(mainWindow->width(), mainWindow->height() + bar->sizeHint().height());
+    }
+    mainWindow->statusBar()->showMessage(notice);
 }
 
 // A screen reader drops what a window says while it is making that window
 // active again, as it does just after the save dialog closed: the notice
 // waits for the window to be active and for the reader to have told it.
-void TSheetExport::SayWhenActive(QMainWindow *window, const QString &notice)
+void TSheetExport::SayWhenActive(QWidget *window, const QString &notice)
 {
     const auto say = [window, notice] {
         QTimer::singleShot(SettleTime, window, [window, notice] { TSpokenNotice::Say(window, notice); });

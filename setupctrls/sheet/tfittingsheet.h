@@ -11,18 +11,26 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
+class QWidget;
 class TBoardHighlight;
-class TMainForm;
+class TBoardImage;
 class TRadioPanel;
 
-// What the fitting sheet shows, read from the main window as it stands: the
-// photograph with its circles, and for each settings circle the chosen list
-// entry, the jumper drawings as its popup shows them, what to fit in words
-// and the panel's texts. Nothing here knows the board; another board's
-// window gives another sheet.
+// What the fitting sheet shows, read from a board's main window as it
+// stands: the picture panel's photograph with its circles, and for each
+// settings circle the chosen list entry, the jumper drawings as its popup
+// shows them, what to fit in words and the panel's texts; the setup
+// supporter's names and contact text. Nothing here knows a board: each
+// jumper is named by its caption, and another board's window gives another
+// sheet.
 class TFittingSheet {
 public:
+    // The settings circles of the window's picture panel in the order of
+    // its settings menu, one per title (twins share a block).
+    static QList<TBoardHighlight *> SettingsInMenuOrder(const QWidget &window);
+
     // A circle on the photograph, in the photograph's own pixels.
     struct TCircle {
         QRectF Place;
@@ -43,16 +51,17 @@ public:
         bool ThreePins = false;
         // A two-pin jumper's cap is on, or a three-pin jumper bridges a pair.
         bool Fitted = false;
-        // A two-pin jumper's name on the sheet: the caption above it and its
-        // letter from the left ("232 A"); empty under no caption.
-        QString Group;
-        QChar Letter;
-        // Three pins: the bridged pair's name ("VI/O to 5V") and whether it
-        // is the lower (or right) two pins, told by where the captions that
-        // name it stand.
+        // The jumper's designation, its caption ("485 C"), and the short mark
+        // drawn under it: the caption's last word where that is a letter or
+        // a number of at most two characters ("C"), else none.
+        QString Designation;
+        QString Mark;
+        // Three pins: the bridged pair's name ("VI/O to 5V"), empty where the
+        // form names none, and whether it is the lower (or right) two pins,
+        // told by where the captions that name it stand, or by the state.
         QString BridgedPair;
         bool BridgedAtEnd = false;
-        QString Label() const { return Group.isEmpty() ? QString() : Group + u' ' + Letter; }
+        QString Label() const { return Designation.isEmpty() ? Name : Designation; }
     };
 
     // A caption beside the drawings ("232", "3.3V", ...), in panel pixels.
@@ -88,7 +97,8 @@ public:
         QRect DrawingArea() const;
     };
 
-    static TFittingSheet Read(const TMainForm &form);
+    // An empty sheet where the window holds no picture panel.
+    static TFittingSheet Read(const QWidget &window);
 
     // How the board lies in the photograph, named by the circle at its top
     // edge; empty when no circle is there.
@@ -104,13 +114,13 @@ public:
     QString Version;
 
 private:
-    static QList<TBoardHighlight *> SettingsInMenuOrder(const TMainForm &form);
-    static void ReadCircles(TFittingSheet &sheet, const TMainForm &form,
+    static void ReadSupporter(TFittingSheet &sheet, const QWidget &window);
+    static void ReadCircles(TFittingSheet &sheet, const TBoardImage &image,
                             const QList<TBoardHighlight *> &settings);
-    static QImage SheetPhotograph(const TMainForm &form);
+    static QImage SheetPhotograph(const TBoardImage &image);
     static TBlock ReadBlock(int number, const TBoardHighlight &highlight);
     static void ReadControls(TBlock &block, const TRadioPanel &panel);
-    static void NameTwoPinDrawings(TBlock &block);
-    static bool PairAtEnd(const TBlock &block, const TDrawing &drawing);
+    static std::optional<bool> PairAtEnd(const TBlock &block, const TDrawing &drawing);
+    static QString ThreePinWords(const TDrawing &drawing);
     static QStringList Instructions(const TBlock &block);
 };
