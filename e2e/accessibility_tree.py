@@ -119,9 +119,10 @@ def window_of(node):
 
 
 def check_popup(checks, program, title):
-    """The popup titled `title`: a dialog under the application, shown, and
-    its option panel named after it. Returns the panel."""
-    windows = [n for n in program.children if n.name == title]
+    """The popup titled `title`: a dialog under the application, named by
+    its title and its place in the tour ("Protocol/Mode, 1 of 2"), shown,
+    and its option panel named after it. Returns the panel."""
+    windows = [n for n in program.children if n.name == title or n.name.startswith(title + ", ")]
     checks.equal(f"top-level windows named '{title}'", [n.role for n in windows], ["dialog"])
     if not windows:
         return None
@@ -190,7 +191,7 @@ def popups():
     voltage = check_popup(checks, program, "I/O Voltage")
     focused = [n for n in program.walk() if pyatspi.STATE_FOCUSED in n.states]
     checks.equal("focused objects", [(n.short(), window_of(n).name) for n in focused],
-                 [("panel 'I/O Voltage'", "I/O Voltage")])
+                 [("panel 'I/O Voltage'", "I/O Voltage, 2 of 2")])
     if voltage:
         check_list(checks, voltage, "I/O voltage", "No PC/104+ Boards Installed")
         check_voltage_jumper(checks, voltage)

@@ -83,20 +83,16 @@ struct TJpegImage::TDecoded {
     int LastDrawn = 0;
 };
 
+// The compressed photograph stays for finer decodings later, as a copy: a
+// mapping would hold a resource that a form designer unregisters when it
+// closes the form, and a file that is rewritten while mapped faults.
 TJpegImage TJpegImage::LoadFromFile(const QString &path)
 {
     TBoundedFile::Check(path, TJpegLimits::MaxFileBytes);
-    auto file = std::make_shared<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly))
-        throw std::runtime_error(("Cannot open " + path + ": " + file->errorString()).toStdString());
-    // The compressed photograph stays for finer decodings later: mapped
-    // (a resource's own bytes, or the file's pages) rather than copied.
-    if (const uchar *mapped = file->size() > 0 ? file->map(0, file->size()) : nullptr) {
-        TJpegImage image = Decode(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), file->size()));
-        image.FMapping = std::move(file);
-        return image;
-    }
-    return Decode(file->readAll());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(("Cannot open " + path + ": " + file.errorString()).toStdString());
+    return Decode(file.readAll());
 }
 
 TJpegImage TJpegImage::Decode(const QByteArray &data)

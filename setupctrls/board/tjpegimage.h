@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class QFile;
 class QPainter;
 
 // A JPEG graphic. Its header is read at once; its pixels are decoded by
@@ -49,7 +48,6 @@ private:
     static QImage DecodeScaled(const QByteArray &data, int eighths);
 
     QByteArray FData;
-    std::shared_ptr<QFile> FMapping; // holds the file FData is mapped from
     QSize FSize;
     bool FProgressive = false;
     QSize FLumaSampling;
