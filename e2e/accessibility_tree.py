@@ -118,10 +118,12 @@ def window_of(node):
     return node
 
 
-def check_popup(checks, program, title):
+def check_popup(checks, program, title, described=True):
     """The popup titled `title`: a dialog under the application, named by
     its title and its place in the tour ("Protocol/Mode, 1 of 2"), shown,
-    and its option panel named after it. Returns the panel."""
+    and its option panel named after it, describing the popup while it is
+    the one just opened: the description is said once, not again when the
+    focus comes back. Returns the panel."""
     windows = [n for n in program.children if n.name == title or n.name.startswith(title + ", ")]
     checks.equal(f"top-level windows named '{title}'", [n.role for n in windows], ["dialog"])
     if not windows:
@@ -130,7 +132,7 @@ def check_popup(checks, program, title):
     checks.true(f"'{title}' is not showing", pyatspi.STATE_SHOWING in popup.states)
     panel = popup.find("panel", title)
     checks.true(f"'{title}' holds no panel named after it", panel is not None)
-    if panel:
+    if panel and described:
         checks.true(f"the panel of '{title}' has no description", panel.description != "")
     return panel
 
@@ -187,7 +189,7 @@ def check_voltage_jumper(checks, panel):
 def popups():
     checks = Checks()
     program = read_program()
-    mode = check_popup(checks, program, "Protocol/Mode")
+    mode = check_popup(checks, program, "Protocol/Mode", described=False)
     voltage = check_popup(checks, program, "I/O Voltage")
     focused = [n for n in program.walk() if pyatspi.STATE_FOCUSED in n.states]
     checks.equal("focused objects", [(n.short(), window_of(n).name) for n in focused],
