@@ -63,10 +63,17 @@ TPopupForm::TPopupForm(TBoardHighlight *highlight)
     connect(&FFrameWatch, &QTimer::timeout, this, &TPopupForm::CloseWhenPointerOffFrame);
     TEnterPress::Watch();
     // The focus moving on from where the popup opened ends its introduction.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *from, QWidget *to) {
+    FFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *from, QWidget *to) {
         if (FIntroducing && from && to && from != to && isAncestorOf(from))
             EndIntroduction();
     });
+}
+
+// Qt hides a window as it destroys it, which moves the focus: the watch must
+// not reach this window once its own part is gone.
+TPopupForm::~TPopupForm()
+{
+    disconnect(FFocusWatch);
 }
 
 void TPopupForm::AddTourKeys()

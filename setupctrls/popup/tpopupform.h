@@ -38,6 +38,7 @@ class TPopupForm : public QWidget {
     Q_PROPERTY(int Tag MEMBER Tag)
 public:
     explicit TPopupForm(TBoardHighlight *highlight);
+    ~TPopupForm() override;
 
     QStatusBar *PopupStatus = nullptr;
     TBoardHighlight *FHighlight = nullptr; // its parent; cleared when that goes
@@ -119,6 +120,7 @@ private:
     // the first, 0 otherwise; kept while it is shown.
     int FTourTurn = 0;
     bool FIntroducing = false;
+    QMetaObject::Connection FFocusWatch;
     static int FPendingTurn; // set by the popup the tour leaves, for the next
     bool FActive = false;
     QSize FRequestedSize;
