@@ -8,7 +8,8 @@
 # Usage: check_abi.sh <build dir> <source dir> <scratch dir>
 set -euo pipefail
 build=$1 source=$2 out=$3
-baseline=$source/tests/packaging/abi/libSetupCtrls.abi
+# Kept compressed: the corpus is megabytes of generated XML.
+stored=$source/tests/packaging/abi/libSetupCtrls.abi.gz
 
 fail() {
   echo "FAIL: $*" >&2
@@ -19,13 +20,15 @@ renewal="If the change is meant, give the library a new SONAME and renew the bas
 together with it, in one commit:
     bash scripts/renew-abi-baseline <build dir> <new SONAME version>
 (it sets setupctrls_soversion in setupctrls/CMakeLists.txt and rewrites
-$baseline; rebuild before committing)."
+$stored; rebuild before committing)."
 
 command -v abidiff >/dev/null || fail "abidiff is missing: run scripts/setup (abigail-tools)"
-[ -f "$baseline" ] || fail "no ABI baseline at $baseline. $renewal"
+[ -f "$stored" ] || fail "no ABI baseline at $stored. $renewal"
 
 rm -rf "$out"
 mkdir -p "$out"
+baseline=$out/baseline.abi
+gzip -dc "$stored" >"$baseline"
 cmake --install "$build" --component setupctrls --prefix "$out/dev" >"$out/install.log" 2>&1 ||
   { cat "$out/install.log" >&2; fail "the development files do not install"; }
 library=$(find "$build/setupctrls" -maxdepth 1 -name 'libSetupCtrls.so.*.*' -type f | head -n 1)
