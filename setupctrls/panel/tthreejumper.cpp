@@ -1,7 +1,22 @@
 #include "tthreejumper.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
+
+namespace {
+
+// The pair names a jumper starts with are the component's own words, said
+// in the user's language; a form's own names come translated with the form.
+[[maybe_unused]] const char *const DefaultPairNames[] = {QT_TRANSLATE_NOOP("TThreeJumper", "pins 1 and 2"),
+                                                         QT_TRANSLATE_NOOP("TThreeJumper", "pins 2 and 3")};
+
+QString PairName(const QString &name)
+{
+    return QCoreApplication::translate("TThreeJumper", name.toUtf8().constData());
+}
+
+} // namespace
 
 TThreeJumper::TThreeJumper(QWidget *parent)
     : TJumperFrame(parent, QSize(43, 18))
@@ -60,13 +75,13 @@ QString TThreeJumper::StateText() const
 {
     switch (FJumperState) {
     case jsLeft:
-        return FLeftPairName;
+        return PairName(FLeftPairName);
     case jsRight:
-        return FRightPairName;
+        return PairName(FRightPairName);
     case jsOpen:
         break;
     }
-    return QStringLiteral("open");
+    return tr("open");
 }
 
 void TThreeJumper::SetLeftPairName(const QString &value)

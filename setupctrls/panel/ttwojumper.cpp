@@ -47,7 +47,7 @@ void TTwoJumper::EndEntryEdits(bool keep)
 
 QString TTwoJumper::StateText() const
 {
-    return FClosed ? QStringLiteral("fitted") : QStringLiteral("open");
+    return FClosed ? tr("fitted") : tr("open");
 }
 
 // In radio mode the panel closes this jumper and opens the others itself,
