@@ -1,10 +1,10 @@
 #include "ttranslations.h"
 
+#include "tlocalizedfile.h"
 #include "tqttranslations.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -30,23 +30,22 @@ QStringList TTranslations::Folders(const QString &catalogue)
     return folders;
 }
 
-// English is the language the texts are written in: a user who puts it
-// before German (LANGUAGE=en:de) reads English.
+// A catalogue is a file with its translations beside it: NAME_de.qm for
+// NAME.qm, picked as any translated file is.
 QTranslator *TTranslations::InstallFrom(QCoreApplication *application, const QString &catalogue,
                                         const QStringList &folders)
 {
-    for (const QString &language : QLocale().uiLanguages()) {
-        const QLocale locale(language);
-        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-            return nullptr;
-        for (const QString &folder : folders) {
-            auto *translator = new QTranslator(application);
-            if (translator->load(locale, catalogue, QStringLiteral("_"), folder)) {
-                application->installTranslator(translator);
-                return translator;
-            }
-            delete translator;
+    for (const QString &folder : folders) {
+        const QString untranslated = folder + u'/' + catalogue + QStringLiteral(".qm");
+        const QString translated = TLocalizedFile::For(untranslated);
+        if (translated == untranslated)
+            continue;
+        auto *translator = new QTranslator(application);
+        if (translator->load(translated)) {
+            application->installTranslator(translator);
+            return translator;
         }
+        delete translator;
     }
     return nullptr;
 }

@@ -18,8 +18,8 @@ public:
     static void Install(QCoreApplication *application, const QStringList &programCatalogues = {});
     // The folders a catalogue is looked for in, the nearest first.
     static QStringList Folders(const QString &catalogue);
-    // Installs one catalogue from the first folder that holds it for the
-    // user's first language that is not English, the texts' own; the
+    // Installs one catalogue from the first folder that holds it in the
+    // user's language, picked as TLocalizedFile picks a translation; the
     // translator belongs to the application, or nullptr when none is found.
     static QTranslator *InstallFrom(QCoreApplication *application, const QString &catalogue,
                                     const QStringList &folders);

@@ -6,15 +6,21 @@
 
 namespace {
 
-// "de-AT" gives "de_AT" and then "de".
+// "de-Latn-AT" gives "de_Latn_AT", "de_AT", "de_Latn" and "de": the
+// script a language is written in is what a file's name leaves out most.
 QStringList Suffixes(const QString &language)
 {
+    const QStringList parts = QString(language).replace(u'-', u'_').split(u'_', Qt::SkipEmptyParts);
     QStringList suffixes;
-    QString name = QString(language).replace(u'-', u'_');
-    while (!name.isEmpty()) {
-        suffixes.append(name);
-        name.truncate(qMax(0, int(name.lastIndexOf(u'_'))));
-    }
+    auto add = [&suffixes](const QString &suffix) {
+        if (!suffix.isEmpty() && !suffixes.contains(suffix))
+            suffixes.append(suffix);
+    };
+    add(parts.join(u'_'));
+    if (parts.size() == 3 && parts[1].size() == 4)
+        add(parts[0] + u'_' + parts[2]);
+    for (qsizetype count = parts.size() - 1; count > 0; --count)
+        add(parts.mid(0, count).join(u'_'));
     return suffixes;
 }
 
