@@ -7,8 +7,8 @@
 #include "ui_mainform.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,19 +30,23 @@ struct TMenuRow {
 };
 
 const TMenuRow MenuBarRows[] = {
-    {"File1", QT_TRANSLATE_NOOP("TBoardDefinition", "&File"), {{"Exit2", QT_TRANSLATE_NOOP("TBoardDefinition", "&Exit"), &TMainForm::Exit2Click}}},
+    {"File1",
+     QT_TRANSLATE_NOOP("TBoardDefinition", "&File"),
+     {{"Exit2", QT_TRANSLATE_NOOP("TBoardDefinition", "&Exit"), &TMainForm::Exit2Click}}},
     {"Help1",
      QT_TRANSLATE_NOOP("TBoardDefinition", "&Help"),
-     {{"Howtousethisprogram1", QT_TRANSLATE_NOOP("TBoardDefinition", "H&ow to use this program"), &TMainForm::Howtousethisprogram1Click},
-      {"TechnicalSupport1", QT_TRANSLATE_NOOP("TBoardDefinition", "&Technical Support"), &TMainForm::TechnicalSupport1Click}}},
+     {{"Howtousethisprogram1", QT_TRANSLATE_NOOP("TBoardDefinition", "H&ow to use this program"),
+       &TMainForm::Howtousethisprogram1Click},
+      {"TechnicalSupport1", QT_TRANSLATE_NOOP("TBoardDefinition", "&Technical Support"),
+       &TMainForm::TechnicalSupport1Click}}},
 };
 
 struct TSupporterSettings {
     const char *CompanyName = "BRAVIK";
     const char *CardNameA = "KORVA-9";
     const char *CardNameB = "KORVA-9";
-    const char *CallHow =
-        QT_TRANSLATE_NOOP("TBoardDefinition", "Monday to Friday, 8:00 to 17:00 Central European Time, at +49 30 5557 2190,");
+    const char *CallHow = QT_TRANSLATE_NOOP(
+        "TBoardDefinition", "Monday to Friday, 8:00 to 17:00 Central European Time, at +49 30 5557 2190,");
     // The help text in English; a translation lies beside it as help_<language>.rtf.
     const char *HelpFile = ":/assets/help.rtf";
     bool ChangeButtons = true;

@@ -10,7 +10,8 @@ QList<TBoardCommandLine::TExtraOption> TCommandLine::Extras(TMainForm &form)
 {
     TBoardCommandLine::TExtraOption termination;
     termination.Name = QStringLiteral("termination");
-    termination.Description = QCoreApplication::translate("TCommandLine", "RS-485 termination (jumper 485 C): on or off.");
+    termination.Description
+        = QCoreApplication::translate("TCommandLine", "RS-485 termination (jumper 485 C): on or off.");
     termination.Values = {QStringLiteral("on"), QStringLiteral("off")};
     termination.After = QStringLiteral("mode");
     termination.Choose = [&form](int value) { ChooseTermination(form, value == 0); };
@@ -30,6 +31,7 @@ QString TCommandLine::TerminationNote(const TMainForm &form)
 {
     if (form.TermCheck->isVisibleTo(form.TermCheck->parentWidget()))
         return {};
-    return QCoreApplication::translate("TCommandLine", "--termination applies to the RS-485 modes only; %1 fits no termination jumper")
+    return QCoreApplication::translate("TCommandLine",
+                                       "--termination applies to the RS-485 modes only; %1 fits no termination jumper")
         .arg(form.ModeCombo->currentText());
 }

@@ -18,7 +18,6 @@ QWidget *Create(QWidget *parent)
     return new T(parent);
 }
 
-
 const TComponentPlugin::TDescription Components[] = {
     {"TBoardImage", "Board photograph that carries the highlight circles", QSize(105, 105), true,
      "<stringpropertyspecification name=\"Picture\" notr=\"true\" type=\"singleline\"/>"
@@ -29,8 +28,8 @@ const TComponentPlugin::TDescription Components[] = {
      "<stringpropertyspecification name=\"Title\" type=\"singleline\"/>"
      "<stringpropertyspecification name=\"RadioPanel\" notr=\"true\" type=\"objectname\"/>",
      &Create<TBoardHighlight>},
-    {"TRadioPanel", "Option panel: description lines and setting controls of a highlight's popup",
-     QSize(194, 100), true,
+    {"TRadioPanel", "Option panel: description lines and setting controls of a highlight's popup", QSize(194, 100),
+     true,
      "<stringpropertyspecification name=\"Lines\" type=\"multiline\"/>"
      "<stringpropertyspecification name=\"List\" notr=\"true\" type=\"objectname\"/>",
      &Create<TRadioPanel>},

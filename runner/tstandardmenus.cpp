@@ -29,11 +29,12 @@ void TStandardMenus::Add(QMainWindow &window, TSetupSupporter *supporter)
     QMenu *help = Menu(bar, QT_TRANSLATE_NOOP("TStandardMenus", "&Help"), "HelpMenu", false);
     // The supporter builds its windows at the first idle moment; a command
     // that comes before then has nothing to show.
-    QObject::connect(Entry(help, QT_TRANSLATE_NOOP("TStandardMenus", "H&ow to use this program"), "Howtousethisprogram"),
-                     &QAction::triggered, supporter, [supporter] {
-                         if (THelpForm *form = supporter->HelpForm())
-                             form->ShowForm();
-                     });
+    QObject::connect(
+        Entry(help, QT_TRANSLATE_NOOP("TStandardMenus", "H&ow to use this program"), "Howtousethisprogram"),
+        &QAction::triggered, supporter, [supporter] {
+            if (THelpForm *form = supporter->HelpForm())
+                form->ShowForm();
+        });
     QObject::connect(Entry(help, QT_TRANSLATE_NOOP("TStandardMenus", "&Technical Support"), "TechnicalSupport"),
                      &QAction::triggered, supporter, [supporter] {
                          if (TTechForm *form = supporter->TechForm())
@@ -45,7 +46,8 @@ QMenu *TStandardMenus::Menu(QMenuBar *bar, const char *english, const char *obje
 {
     const QString caption = Translated(english);
     for (QAction *entry : bar->actions())
-        if (entry->menu() && (SameCaption(entry->text(), caption) || SameCaption(entry->text(), QLatin1String(english))))
+        if (entry->menu()
+            && (SameCaption(entry->text(), caption) || SameCaption(entry->text(), QLatin1String(english))))
             return entry->menu();
     auto *menu = new QMenu(caption, bar->window());
     menu->setObjectName(QLatin1String(objectName));

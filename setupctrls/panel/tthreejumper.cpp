@@ -8,8 +8,8 @@ namespace {
 
 // The pair names a jumper starts with are the component's own words, said
 // in the user's language; a form's own names come translated with the form.
-[[maybe_unused]] const char *const DefaultPairNames[] = {QT_TRANSLATE_NOOP("TThreeJumper", "pins 1 and 2"),
-                                                         QT_TRANSLATE_NOOP("TThreeJumper", "pins 2 and 3")};
+[[maybe_unused]] const char *const DefaultPairNames[]
+    = {QT_TRANSLATE_NOOP("TThreeJumper", "pins 1 and 2"), QT_TRANSLATE_NOOP("TThreeJumper", "pins 2 and 3")};
 
 QString PairName(const QString &name)
 {

@@ -16,8 +16,8 @@
 #include "ttimerwindow.h"
 
 #include <QAbstractButton>
-#include <QDebug>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
@@ -28,8 +28,8 @@
 
 namespace {
 
-const char *const NotAssignedText =
-    QT_TRANSLATE_NOOP("TSetupSupporter", "Error: calibration begun, but OnGetCalibString isn't assigned.");
+const char *const NotAssignedText
+    = QT_TRANSLATE_NOOP("TSetupSupporter", "Error: calibration begun, but OnGetCalibString isn't assigned.");
 const char *const NotAssignedCaption = QT_TRANSLATE_NOOP("TSetupSupporter", "OnGetCalibString Not Assigned");
 const char *const TotalFailureText = QT_TRANSLATE_NOOP("TSetupSupporter",
                                                        "Total A/D failure. The card may not be installed, or it "
@@ -385,9 +385,9 @@ void TSetupSupporter::ReportNotAssigned()
 
 void TSetupSupporter::ReportTotalFailure()
 {
-    const int answer = TMessageBox::Show(Translated(TotalFailureText), Translated(TotalFailureCaption),
-                                         MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2
-                                             | MB_SETFOREGROUND | MB_TOPMOST);
+    const int answer
+        = TMessageBox::Show(Translated(TotalFailureText), Translated(TotalFailureCaption),
+                            MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST);
     if (answer == IDRETRY)
         SetCalibrating(true);
     else

@@ -41,12 +41,15 @@ void AddCommonOptions(QCommandLineParser &parser, const QString &formArgument)
     parser.addHelpOption();
     parser.addVersionOption();
     if (!formArgument.isEmpty())
-        parser.addPositionalArgument(formArgument, QCoreApplication::translate("TBoardCommandLine", "The board's form, as Qt Designer saves it; "
-                                                                                  "the board's own options follow it."));
+        parser.addPositionalArgument(formArgument,
+                                     QCoreApplication::translate("TBoardCommandLine",
+                                                                 "The board's form, as Qt Designer saves it; "
+                                                                 "the board's own options follow it."));
     parser.addOptions({
         {SheetOption,
-         QCoreApplication::translate("TBoardCommandLine", "Write the fitting sheet for these settings to FILE as PDF and exit; "
-                                                         "- writes it to standard output."),
+         QCoreApplication::translate("TBoardCommandLine",
+                                     "Write the fitting sheet for these settings to FILE as PDF and exit; "
+                                     "- writes it to standard output."),
          QCoreApplication::translate("TBoardCommandLine", "FILE")},
         {ListOption, QCoreApplication::translate("TBoardCommandLine", "Print each setting and its values, then exit.")},
     });
@@ -103,18 +106,20 @@ void TBoardCommandLine::FindListOptions()
 void TBoardCommandLine::DefineOptions(const QString &formArgument)
 {
     FParser.setApplicationDescription(
-        QCoreApplication::translate("TBoardCommandLine", "Shows how to fit the jumpers of the %1 board. Settings given here are "
-                                                       "chosen as if picked in the window; --sheet and "
-                                                       "--list-settings show no window.")
+        QCoreApplication::translate("TBoardCommandLine",
+                                    "Shows how to fit the jumpers of the %1 board. Settings given here are "
+                                    "chosen as if picked in the window; --sheet and "
+                                    "--list-settings show no window.")
             .arg(BoardName(FWindow)));
     for (const TListOption &option : FLists) {
         const QStringList keys = option.Keys.mid(0, option.List->count());
-        const QString values = keys.isEmpty() ? QString() : keys.join(QStringLiteral(", "))
-                                                        + QCoreApplication::translate("TBoardCommandLine", " or ");
-        FParser.addOption({option.Name,
-                           QCoreApplication::translate("TBoardCommandLine", "%1: %2the list entry's text.")
-                               .arg(option.Title, values),
-                           QCoreApplication::translate("TBoardCommandLine", "VALUE")});
+        const QString values = keys.isEmpty()
+            ? QString()
+            : keys.join(QStringLiteral(", ")) + QCoreApplication::translate("TBoardCommandLine", " or ");
+        FParser.addOption(
+            {option.Name,
+             QCoreApplication::translate("TBoardCommandLine", "%1: %2the list entry's text.").arg(option.Title, values),
+             QCoreApplication::translate("TBoardCommandLine", "VALUE")});
     }
     for (const TExtraOption &extra : FExtras)
         FParser.addOption({extra.Name, extra.Description, extra.Values.join(u'|')});
@@ -177,16 +182,21 @@ std::optional<int> TBoardCommandLine::CheckArguments()
 {
     const QString tryHelp = QCoreApplication::translate("TBoardCommandLine", "\nTry --help for the options.");
     if (!FMissingValue.isEmpty())
-        return Fail(BadArguments, QCoreApplication::translate("TBoardCommandLine", "Missing value after '%1'.").arg(FMissingValue) + tryHelp);
+        return Fail(BadArguments,
+                    QCoreApplication::translate("TBoardCommandLine", "Missing value after '%1'.").arg(FMissingValue)
+                        + tryHelp);
     if (!FParsed)
         return Fail(BadArguments, FParser.errorText() + tryHelp);
     if (!FParser.positionalArguments().isEmpty())
         return Fail(BadArguments,
-                    QCoreApplication::translate("TBoardCommandLine", "unexpected argument %1").arg(Quoted(FParser.positionalArguments().constFirst()))
+                    QCoreApplication::translate("TBoardCommandLine", "unexpected argument %1")
+                            .arg(Quoted(FParser.positionalArguments().constFirst()))
                         + tryHelp);
     if (FParser.isSet(ListOption) && FParser.value(SheetOption) == StandardOutput)
-        return Fail(BadArguments, QCoreApplication::translate("TBoardCommandLine", "--sheet - and --list-settings would both write to "
-                                                                     "standard output; give the sheet a file name"));
+        return Fail(BadArguments,
+                    QCoreApplication::translate("TBoardCommandLine",
+                                                "--sheet - and --list-settings would both write to "
+                                                "standard output; give the sheet a file name"));
     return std::nullopt;
 }
 
@@ -210,8 +220,10 @@ std::optional<int> TBoardCommandLine::Run()
     if (FParser.isSet(ListOption) || FParser.isSet(SheetOption))
         return RunWindowlessCommands();
     if (THeadlessPlatform::Chosen())
-        return Fail(Failed, QCoreApplication::translate("TBoardCommandLine", "no display to show the window on; --sheet and "
-                                                               "--list-settings work without one"));
+        return Fail(Failed,
+                    QCoreApplication::translate("TBoardCommandLine",
+                                                "no display to show the window on; --sheet and "
+                                                "--list-settings work without one"));
     return std::nullopt;
 }
 
@@ -223,8 +235,10 @@ int TBoardCommandLine::Flushed()
     if (FOut.status() == QTextStream::Ok)
         return 0;
     const auto *file = qobject_cast<const QFileDevice *>(FOut.device());
-    return Fail(Failed, QCoreApplication::translate("TBoardCommandLine", "cannot write to standard output: %1")
-                            .arg(file ? file->errorString() : QCoreApplication::translate("TBoardCommandLine", "the write failed")));
+    return Fail(
+        Failed,
+        QCoreApplication::translate("TBoardCommandLine", "cannot write to standard output: %1")
+            .arg(file ? file->errorString() : QCoreApplication::translate("TBoardCommandLine", "the write failed")));
 }
 
 // Every value is checked before any is chosen: a wrong one changes nothing.
@@ -264,7 +278,8 @@ std::optional<int> TBoardCommandLine::ResolveAndChoose()
     }
     for (const auto &[extra, value] : extras)
         if (const QString note = extra->Note ? extra->Note() : QString(); !note.isEmpty()) {
-            FErrors << QCoreApplication::applicationName() << ": " << QCoreApplication::translate("TBoardCommandLine", "note: %1").arg(note) << "\n";
+            FErrors << QCoreApplication::applicationName() << ": "
+                    << QCoreApplication::translate("TBoardCommandLine", "note: %1").arg(note) << "\n";
             FErrors.flush();
         }
     return std::nullopt;
@@ -342,6 +357,7 @@ int TBoardCommandLine::Fail(int status, const QString &message)
 
 void TBoardCommandLine::ReportUnknownValue(const QString &option, const QString &value, const QStringList &valid)
 {
-    Fail(BadArguments, QCoreApplication::translate("TBoardCommandLine", "unknown value %1 for --%2; valid values: %3")
-                           .arg(Quoted(value), option, valid.join(QStringLiteral(", "))));
+    Fail(BadArguments,
+         QCoreApplication::translate("TBoardCommandLine", "unknown value %1 for --%2; valid values: %3")
+             .arg(Quoted(value), option, valid.join(QStringLiteral(", "))));
 }

@@ -147,7 +147,8 @@ QString TFittingSheet::Orientation() const
             top = &circle;
     if (!top || top->Place.top() > Photograph.height() / 10)
         return {};
-    return QCoreApplication::translate("TFittingSheet", "Lay the board as in the photograph: component side up, the %1 at the top.")
+    return QCoreApplication::translate("TFittingSheet",
+                                       "Lay the board as in the photograph: component side up, the %1 at the top.")
         .arg(top->Title);
 }
 
@@ -230,7 +231,8 @@ void TFittingSheet::ReadControls(TBlock &block, const TRadioPanel &panel)
         } else if (auto *check = qobject_cast<QCheckBox *>(child)) {
             if (check->isVisibleTo(&panel))
                 block.Options.append(ShownText(check->text())
-                                     + (check->isChecked() ? QCoreApplication::translate("TFittingSheet", ": fitted") : QCoreApplication::translate("TFittingSheet", ": open")));
+                                     + (check->isChecked() ? QCoreApplication::translate("TFittingSheet", ": fitted")
+                                                           : QCoreApplication::translate("TFittingSheet", ": open")));
         } else if (auto *jumper = qobject_cast<TJumperFrame *>(child)) {
             TDrawing drawing;
             drawing.Name = jumper->objectName();
@@ -272,7 +274,8 @@ std::optional<bool> TFittingSheet::PairAtEnd(const TBlock &block, const TDrawing
     const bool upright = drawing.Place.height() >= drawing.Place.width();
     // A comma ends a word only before a space: "3,3V" is one word.
     QStringList words;
-    for (const QString &word : drawing.BridgedPair.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    for (const QString &word :
+         drawing.BridgedPair.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
         words.append(word.endsWith(u',') ? word.chopped(1) : word);
     words.append(QString(drawing.BridgedPair).remove(u' ')); // "±5 V" beside a caption "±5V"
     const QPointF middle = QRectF(drawing.Place).center();
@@ -303,11 +306,13 @@ QString TFittingSheet::ThreePinWords(const TDrawing &drawing)
     const bool upright = drawing.Place.height() >= drawing.Place.width();
     // A pair name may already say which pins it bridges.
     const QString pins = drawing.BridgedAtEnd
-                             ? (upright ? QCoreApplication::translate("TFittingSheet", "lower two pins") : QCoreApplication::translate("TFittingSheet", "right two pins"))
-                             : (upright ? QCoreApplication::translate("TFittingSheet", "upper two pins") : QCoreApplication::translate("TFittingSheet", "left two pins"));
+        ? (upright ? QCoreApplication::translate("TFittingSheet", "lower two pins")
+                   : QCoreApplication::translate("TFittingSheet", "right two pins"))
+        : (upright ? QCoreApplication::translate("TFittingSheet", "upper two pins")
+                   : QCoreApplication::translate("TFittingSheet", "left two pins"));
     return drawing.BridgedPair.contains(pins)
-               ? QCoreApplication::translate("TFittingSheet", "Bridge %1.").arg(drawing.BridgedPair)
-               : QCoreApplication::translate("TFittingSheet", "Bridge %1 (the %2).").arg(drawing.BridgedPair, pins);
+        ? QCoreApplication::translate("TFittingSheet", "Bridge %1.").arg(drawing.BridgedPair)
+        : QCoreApplication::translate("TFittingSheet", "Bridge %1 (the %2).").arg(drawing.BridgedPair, pins);
 }
 
 QStringList TFittingSheet::Instructions(const TBlock &block)
@@ -333,7 +338,8 @@ QStringList TFittingSheet::Instructions(const TBlock &block)
     if (twoPin > 0 && fitted.isEmpty())
         sentences.prepend(QCoreApplication::translate("TFittingSheet", "Leave all %1 jumpers open.").arg(twoPin));
     else if (!fitted.isEmpty())
-        sentences.prepend(QCoreApplication::translate("TFittingSheet", "Fit %1; leave all others open.").arg(GroupedLabels(fitted)));
+        sentences.prepend(
+            QCoreApplication::translate("TFittingSheet", "Fit %1; leave all others open.").arg(GroupedLabels(fitted)));
     for (const QString &option : block.Options)
         sentences.append(option + u'.');
     return sentences;

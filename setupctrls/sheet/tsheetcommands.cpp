@@ -23,8 +23,10 @@ bool SameCaption(const QString &text, const QString &caption)
 TSheetCommands::TEntries TSheetCommands::Add(QWidget &window, QMenu &file, QAction *before)
 {
     TEntries entries;
-    entries.Print = Entry(file, before, QCoreApplication::translate("TSheetCommands", "&Print Fitting Sheet…"), "PrintFittingSheet1");
-    entries.Export = Entry(file, before, QCoreApplication::translate("TSheetCommands", "Expor&t Fitting Sheet as PDF…"), "ExportFittingSheet1");
+    entries.Print = Entry(file, before, QCoreApplication::translate("TSheetCommands", "&Print Fitting Sheet…"),
+                          "PrintFittingSheet1");
+    entries.Export = Entry(file, before, QCoreApplication::translate("TSheetCommands", "Expor&t Fitting Sheet as PDF…"),
+                           "ExportFittingSheet1");
     if (entries.Print->shortcut().isEmpty())
         entries.Print->setShortcut(QKeySequence::Print);
     if (before && !file.actions().contains(before))

@@ -3,8 +3,8 @@
 #include "tmessagebox.h"
 #include "tspokennotice.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -39,7 +39,8 @@ QString TSheetExport::ChooseFile(QWidget *parent, const QString &folder, const Q
 {
     QString chosen = QDir(folder).filePath(fileName);
     for (;;) {
-        QFileDialog dialog(parent, DialogTitle(), folder, QCoreApplication::translate("TSheetExport", "PDF documents (*.pdf)"));
+        QFileDialog dialog(parent, DialogTitle(), folder,
+                           QCoreApplication::translate("TSheetExport", "PDF documents (*.pdf)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -48,8 +49,7 @@ QString TSheetExport::ChooseFile(QWidget *parent, const QString &folder, const Q
             return QString();
         chosen = dialog.selectedFiles().constFirst();
         if (!QFileInfo::exists(chosen)
-            || TMessageBox::Show(ReplaceQuestion(chosen), DialogTitle(),
-                                 MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
+            || TMessageBox::Show(ReplaceQuestion(chosen), DialogTitle(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
                 == IDYES)
             return chosen;
     }

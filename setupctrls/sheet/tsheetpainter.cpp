@@ -80,8 +80,9 @@ void TSheetPainter::PaintHeading(const TFittingSheet &sheet, const QRectF &place
     FPainter.setFont(Font(12, true));
     FPainter.drawText(Device(place), Qt::AlignRight | Qt::AlignTop, sheet.Date.toString(Qt::ISODate));
     FPainter.setPen(Muted);
-    const QString line = QCoreApplication::translate("TSheetPainter", "%1 %2: fit the jumpers as drawn. The numbers on "
-                                                                      "the photograph match the sections below.")
+    const QString line = QCoreApplication::translate("TSheetPainter",
+                                                     "%1 %2: fit the jumpers as drawn. The numbers on "
+                                                     "the photograph match the sections below.")
                              .arg(sheet.CompanyName, sheet.BoardName);
     // A longer line, as another language may make it, is set smaller to fit.
     FPainter.setFont(Font(9 * std::min(1.0, place.width() / TextWidth(line, Font(9)))));
@@ -159,7 +160,8 @@ void TSheetPainter::PaintSummary(const TFittingSheet &sheet, const QRectF &place
 {
     FPainter.setPen(Ink);
     FPainter.setFont(Font(12, true));
-    FPainter.drawText(Device(place), Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("TSheetPainter", "Settings to fit"));
+    FPainter.drawText(Device(place), Qt::AlignLeft | Qt::AlignTop,
+                      QCoreApplication::translate("TSheetPainter", "Settings to fit"));
     double top = place.top() + 9;
     for (const TFittingSheet::TBlock &block : sheet.Blocks) {
         PaintNumber(QPointF(place.left() + NumberDiameter / 2, top + NumberDiameter / 2), block.Number,
@@ -175,15 +177,18 @@ void TSheetPainter::PaintSummary(const TFittingSheet &sheet, const QRectF &place
     QList<TParagraph> key;
     if (const QString orientation = sheet.Orientation(); !orientation.isEmpty())
         key.append({orientation, 8.5, true});
-    key.append({QCoreApplication::translate("TSheetPainter", "Numbered rings (yellow between black lines): the jumper blocks, "
-                                                         "drawn below as they must be fitted."),
+    key.append({QCoreApplication::translate("TSheetPainter",
+                                            "Numbered rings (yellow between black lines): the jumper blocks, "
+                                            "drawn below as they must be fitted."),
                 8.5, false, Muted});
-    key.append({QCoreApplication::translate("TSheetPainter", "Under each drawing, a black box with a white letter: fit that "
-                                                         "jumper; a white box: leave it open. A black bar "
-                                                         "beside three pins: bridge those two."),
+    key.append({QCoreApplication::translate("TSheetPainter",
+                                            "Under each drawing, a black box with a white letter: fit that "
+                                            "jumper; a white box: leave it open. A black bar "
+                                            "beside three pins: bridge those two."),
                 8.5, false, Muted});
-    key.append({QCoreApplication::translate("TSheetPainter", "Dashed outlines (blue): connectors, to find your way on the board."), 8.5,
-                false, Muted});
+    key.append({QCoreApplication::translate("TSheetPainter",
+                                            "Dashed outlines (blue): connectors, to find your way on the board."),
+                8.5, false, Muted});
     PaintParagraphs(key, QRectF(place.left(), top + 2, place.width(), place.bottom() - top - 2));
 }
 
@@ -341,7 +346,7 @@ void TSheetPainter::PaintFooter(const TFittingSheet &sheet, const QRectF &place)
 double TSheetPainter::TextWidth(const QString &text, const QFont &font) const
 {
     return QFontMetricsF(font, FPainter.device()).horizontalAdvance(text) * TSheetLayout::MillimetresPerInch
-           / FDotsPerInch;
+        / FDotsPerInch;
 }
 
 void TSheetPainter::PaintParagraphs(const QList<TParagraph> &paragraphs, const QRectF &place)

@@ -4,8 +4,8 @@
 #include "tsheetlayout.h"
 #include "tsheetpainter.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -71,8 +71,10 @@ QString TSheetWriter::WriteInPlace(const QString &path, const QByteArray &docume
         // open until a reader came, which may be never.
         handle = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (handle < 0)
-            return Failure(shown, errno == ENXIO ? QCoreApplication::translate("TSheetWriter", "no program reads from the pipe")
-                                                 : QString::fromLocal8Bit(std::strerror(errno)));
+            return Failure(shown,
+                           errno == ENXIO
+                               ? QCoreApplication::translate("TSheetWriter", "no program reads from the pipe")
+                               : QString::fromLocal8Bit(std::strerror(errno)));
         ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
     }
     const bool opened = file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered,
@@ -157,12 +159,14 @@ QString TSheetWriter::Print(const QWidget &window, QPrinter &printer)
     printer.setCreator(Creator(sheet));
     QPainter painter;
     if (!painter.begin(&printer))
-        return QCoreApplication::translate("TSheetWriter", "The fitting sheet could not be printed: the printer \"%1\" did not start.")
+        return QCoreApplication::translate("TSheetWriter",
+                                           "The fitting sheet could not be printed: the printer \"%1\" did not start.")
             .arg(printer.printerName());
     const int dotsPerInch = printer.resolution();
     PaintPage(sheet, painter, printer.pageLayout().paintRectPixels(dotsPerInch).size(), dotsPerInch);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return QCoreApplication::translate("TSheetWriter", "The fitting sheet could not be printed on \"%1\".").arg(printer.printerName());
+        return QCoreApplication::translate("TSheetWriter", "The fitting sheet could not be printed on \"%1\".")
+            .arg(printer.printerName());
     return {};
 }
 
@@ -201,5 +205,6 @@ void TSheetWriter::PaintPage(const TFittingSheet &sheet, QPainter &painter, QSiz
 
 QString TSheetWriter::Failure(const QString &path, const QString &reason)
 {
-    return QCoreApplication::translate("TSheetWriter", "Cannot write the fitting sheet to \"%1\": %2").arg(path, reason);
+    return QCoreApplication::translate("TSheetWriter", "Cannot write the fitting sheet to \"%1\": %2")
+        .arg(path, reason);
 }
