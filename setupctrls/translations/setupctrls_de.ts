@@ -455,6 +455,10 @@ Version %2</translation>
         <source>Cannot write the fitting sheet to &quot;%1&quot;: %2</source>
         <translation>Das Bestückungsblatt kann nicht nach „%1“ geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>the name is not UTF-8 text; name the file in UTF-8</source>
+        <translation>der Name ist kein UTF-8-Text; geben Sie der Datei einen Namen in UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>TTechForm</name>

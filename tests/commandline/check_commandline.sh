@@ -66,14 +66,14 @@ echo "German for a German user, however the language is set"
 for setting in LANG=de_DE.UTF-8 LC_MESSAGES=de_DE.UTF-8 LANGUAGE=de:en "LANGUAGE=de LC_ALL=C"; do
   read -r -a language <<<"$setting"
   run_with "${language[@]}" XDG_RUNTIME_DIR="$out/runtime" -- \
-    --mode rs485-2w --termination off --io-voltage 3.3v --sheet "$out/sheet-de.pdf"
+    --mode rs485-2w --termination off --io-voltage 3.3v --sheet "$out/german.pdf"
   expect_status 0 "--sheet with $setting"
-  pdfinfo "$out/sheet-de.pdf" | grep -q '^Page size:.*(A4)' || fail "the German sheet is not A4"
+  pdfinfo "$out/german.pdf" | grep -q '^Page size:.*(A4)' || fail "the German sheet is not A4"
   for expected in "KORVA-9 Jumper-Bestückungsblatt" "Zu steckende Einstellungen" "RS-485 (Zweidraht)" \
     "RS-485-Abschluss (485 C): offen" "PC/104+-Karten mit 3,3V" \
     "485 A, B, D, E, F, G stecken; alle anderen offen lassen." "VI/O auf 3,3V, obere zwei Stifte überbrücken." \
     "Technische Unterstützung" "montags bis freitags"; do
-    pdf_text "$out/sheet-de.pdf" | grep -qF -- "$expected" || fail "the sheet with $setting lacks \"$expected\""
+    pdf_text "$out/german.pdf" | grep -qF -- "$expected" || fail "the sheet with $setting lacks \"$expected\""
   done
 done
 run_with LANG=de_DE.UTF-8 -- --help
