@@ -15,7 +15,7 @@ xcb_atom_t ExtentsAtom(xcb_connection_t *connection)
     static const xcb_atom_t atom = [connection] {
         xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
             connection, xcb_intern_atom(connection, 1, std::strlen(ExtentsName), ExtentsName), nullptr);
-        const xcb_atom_t interned = reply ? reply->atom : XCB_ATOM_NONE;
+        const xcb_atom_t interned = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(reply);
         return interned;
     }();
@@ -31,7 +31,7 @@ std::optional<QMargins> TFrameExtents::Announced(const QWidget *window)
         return std::nullopt;
     const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    const xcb_atom_t atom = connection ? ExtentsAtom(connection) : XCB_ATOM_NONE;
+    const xcb_atom_t atom = connection ? ExtentsAtom(connection) : xcb_atom_t(XCB_ATOM_NONE);
     if (atom == XCB_ATOM_NONE)
         return std::nullopt;
     xcb_get_property_reply_t *reply = xcb_get_property_reply(
