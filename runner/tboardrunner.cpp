@@ -7,7 +7,7 @@
 #include "tboardloader.h"
 #include "tformloading.h"
 #include "tformrejected.h"
-#include "tscreen.h"
+#include "tscreen_p.h"
 #include "tsetupsupporter.h"
 #include "tstandardmenus.h"
 #include "tsupportercomponent.h"

@@ -1,4 +1,4 @@
-#include "tformgeometry.h"
+#include "tformgeometry_p.h"
 
 #include <QApplication>
 #include <QMainWindow>
