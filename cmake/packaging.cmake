@@ -81,10 +81,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://bravik.invalid/korva9")
 # knows no package for it, so the packages that use it name it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/setupctrls)
-# A package of another project that links the library gets its dependency
-# from this shlibs file: this version or a later one of the same soname.
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME korva9-setup)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
@@ -101,15 +97,23 @@ It also writes a fitting sheet of the settings as PDF.")
 
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libsetupctrls${setupctrls_soversion})
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
-# The loader's cache is refreshed by dpkg's ldconfig trigger rather than by
-# maintainer scripts. CPack writes scripts that call ldconfig for a library
-# under /usr/lib unless the package brings a postinst and a postrm of its
-# own; it takes only those of the files named that exist, so naming two
-# that do not keeps the package free of scripts.
-set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA
-  ${korva9_packaging_dir}/triggers
-  ${PROJECT_BINARY_DIR}/packaging/no-scripts/postinst
-  ${PROJECT_BINARY_DIR}/packaging/no-scripts/postrm)
+# The loader's cache is refreshed by dpkg's ldconfig trigger, and the
+# package has no maintainer scripts. CPack would write scripts that call
+# ldconfig for any library it looks into, so it does not look into this
+# one: its shlibs file (this version or a later one of the same soname, for
+# the packages of other projects that link it) is written here, and its
+# dependencies come from dpkg-shlibdeps when cpack runs (cpackproject.cmake).
+set(korva9_shlibs ${PROJECT_BINARY_DIR}/packaging/library/shlibs)
+file(WRITE ${korva9_shlibs}
+  "libSetupCtrls ${setupctrls_soversion} libsetupctrls${setupctrls_soversion} (>= ${PROJECT_VERSION})\n")
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA ${korva9_packaging_dir}/triggers ${korva9_shlibs})
+set(korva9_library_file $<TARGET_FILE:setupctrls>)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/cpackproject.cmake.in
+  ${PROJECT_BINARY_DIR}/packaging/cpackproject.cmake.in @ONLY)
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/packaging/cpackproject.cmake
+  INPUT ${PROJECT_BINARY_DIR}/packaging/cpackproject.cmake.in)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packaging/cpackproject.cmake)
 set(CPACK_COMPONENT_LIBRARY_DESCRIPTION "Board setup components for Qt 6 (shared library)
 A picture panel for a board photograph with highlight circles over its
 connectors, popups with option panels, two- and three-pin jumper drawings
@@ -152,6 +156,6 @@ endforeach()
 include(CPack)
 
 # A sanitizer build is for finding faults, not for shipping.
-if(NOT KORVA9_SANITIZE)
+if(BUILD_TESTING AND NOT KORVA9_SANITIZE)
   add_subdirectory(tests/packaging)
 endif()

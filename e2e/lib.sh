@@ -147,6 +147,21 @@ e2e_start_program() {
   E2E_PIDS+=($E2E_PROGRAM_PID)
 }
 
+# Fails unless the running program (Qt Designer) mapped the component
+# set's plugin and library from the build tree `build`, and no other copy of
+# the plugin: with the packages installed, Qt Designer loads the installed
+# plugin as well, and a case would not know which one it tests.
+e2e_expect_build_tree_plugin() {
+  local maps=/proc/$E2E_PROGRAM_PID/maps built library others
+  built=$(readlink -f "$1/plugins/designer/libsetupctrlsplugin.so")
+  library=$(readlink -f "$1/setupctrls")/libSetupCtrls.so
+  grep -qF " $built" "$maps" || e2e_fail "Qt Designer did not load the build tree's plugin $built"
+  grep -qF " $library" "$maps" || e2e_fail "the plugin did not use the build tree's library $library"
+  others=$(awk '$6 ~ /libsetupctrlsplugin\.so$/ {print $6}' "$maps" | grep -vxF "$built" | sort -u || true)
+  [ -z "$others" ] ||
+    e2e_fail "Qt Designer loaded another copy of the plugin too ($others); remove the installed libsetupctrls-dev to test the build tree's"
+}
+
 # After its exit code was collected the program's id may be given to another
 # process, which the clean-up must not stop.
 e2e_forget_program() {

@@ -33,6 +33,7 @@ E2E_LOG=$out/designer.log
 E2E_EXPECTED_WARNINGS+=('^qt-warning BoardImage1: cannot show the picture :/assets/board\.jpg: ')
 e2e_start_program "$designer" "$form"
 window=$(e2e_wait_window "Qt Designer" 60)
+e2e_expect_build_tree_plugin "$build"
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 
 # The photograph as the panel stretches it, to compare the form editor with.

@@ -40,6 +40,7 @@ export QT_PLUGIN_PATH=$build/plugins
 E2E_LOG=$out/designer.log
 e2e_start_program "$designer" "$form"
 window=$(e2e_wait_window "Qt Designer" 60)
+e2e_expect_build_tree_plugin "$build"
 e2e_activate_window "$window"
 
 designer_windows() {

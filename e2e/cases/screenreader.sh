@@ -24,6 +24,19 @@ E2E_EXPECTED_WARNINGS+=('QSpiApplication::(keyEventError|notifyKeyboardListenerC
 # it answers all the same.
 E2E_EXPECTED_WARNINGS+=("QTextCursor::setPosition: Position '[0-9]+' out of range")
 
+# Qt's file dialog hands the screen reader accessible column headers of its
+# detail view that are not widgets; once the dialog is gone Qt still holds
+# them, and each later question about one is answered with an "invalid"
+# warning. Qt's cache log says what each id was, so only those headers are
+# let through: an invalid interface of ours still fails the case.
+export QT_LOGGING_RULES="${QT_LOGGING_RULES:+$QT_LOGGING_RULES;}qt.accessibility.cache.debug=true"
+expect_stale_file_dialog_headers() {
+  local id
+  for id in $(sed -nE 's/^qt-debug qt\.accessibility\.cache: insert - id: ([0-9]+) .*role=ColumnHeader.*/\1/p' "$E2E_LOG"); do
+    E2E_EXPECTED_WARNINGS+=("AtSpiAdaptor: Accessible invalid: .*/accessible/$id\"\$")
+  done
+}
+
 # Such a late answer can also leave Qt's bridge holding the copy of a key
 # (a key event with its text) that it never hands on nor frees. That leak
 # is Qt's, and its timing the screen reader's: the sanitized build checks
@@ -270,5 +283,6 @@ export_to
 e2e_orca_await 'sheet\.pdf already exists\. Do you want to replace it\?' 30
 e2e_orca_keys 'Saved sheet\.pdf' alt+y
 
+expect_stale_file_dialog_headers
 e2e_exit_program
 echo "PASS screenreader"

@@ -35,6 +35,10 @@ QString TSheetWriter::WritePdf(const QWidget &window, const QString &path)
     const QByteArray document = PdfDocument(sheet);
     if (document.isEmpty())
         return Failure(path, QStringLiteral("the PDF writer could not start"));
+    // Qt reads names as UTF-8 and puts U+FFFD for bytes that are not: such
+    // a name would be written as another file beside the one meant.
+    if (path.contains(QChar::ReplacementCharacter))
+        return Failure(path, QStringLiteral("the name is not UTF-8 text; name the file in UTF-8"));
     const QFileInfo target(path);
     // A link that leads nowhere but back to itself names no file, and
     // replacing it would lose the link.

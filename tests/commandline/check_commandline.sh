@@ -102,6 +102,14 @@ expect_status 1 "a symbolic link loop"
 expect_error "leads round in a loop" "a symbolic link loop"
 [ -L "$out/loop-a.pdf" ] || fail "a symbolic link loop was replaced by a file"
 
+# A name that is not UTF-8 (Latin-1 "ä") is refused, not written under
+# another name.
+latin1=$(printf '%s/sheet-\344.pdf' "$out")
+run --sheet "$latin1"
+expect_status 1 "a name that is not UTF-8"
+expect_error "not UTF-8" "a name that is not UTF-8"
+[ -z "$(find "$out" -maxdepth 1 -name 'sheet-*')" ] || fail "a sheet was written for a name that is not UTF-8: $(ls "$out")"
+
 echo "a full disk leaves the earlier sheet as it was"
 mkdir "$out/full"
 echo "an earlier sheet" >"$out/full/sheet.pdf"

@@ -388,6 +388,7 @@ TEST(DesignedReferences, TypedNamesAreCheckedWhenTheEditIsFinished)
     } cases[] = {
         {form.Image, "First", "X2", "X2"},       // passes X, a highlight too
         {form.Image, "First", "Nowhere", "X2"},  // no such highlight: refused
+        {form.Image, "First", "ModePanel", "X2"}, // a panel, not a circle: refused
         {form.Image, "First", "", ""},           // an empty name clears it
         {form.Image, "Menu", "ModePanel", "MainMenu1"}, // no menu bar
         {panel, "List", "ModeComboBox", "ModeCombo"},

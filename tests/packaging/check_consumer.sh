@@ -27,10 +27,12 @@ debs=("$packages"/libsetupctrls1_*.deb "$packages"/libsetupctrls-dev_*.deb)
 [ -f "${debs[0]}" ] && [ -f "${debs[1]}" ] || fail "no library packages in $packages"
 
 echo "== apt install --simulate"
-apt-get install --simulate --no-install-recommends "${debs[@]}" >"$out/apt.log" 2>&1 ||
+LC_ALL=C apt-get install --simulate --no-install-recommends "${debs[@]}" >"$out/apt.log" 2>&1 ||
   { cat "$out/apt.log" >&2; fail "apt would not install the packages"; }
+# Where this version is installed already, apt says so instead.
 for name in libsetupctrls1 libsetupctrls-dev; do
-  grep -q "^Inst $name " "$out/apt.log" || { cat "$out/apt.log" >&2; fail "apt would not install $name"; }
+  grep -Eq "^Inst $name |^$name is already the newest version" "$out/apt.log" ||
+    { cat "$out/apt.log" >&2; fail "apt would not install $name"; }
 done
 
 echo "== dpkg --extract into $root"

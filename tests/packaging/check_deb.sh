@@ -212,4 +212,15 @@ expect_exactly "$out/installed" "the installation" \
   "${program_files[@]}" "${library_files[@]}" "${development_files[@]}" "${runner_files[@]}" $all_docs
 expect_program_files_valid "$out/installed" "the installation"
 
+echo "== the build tree's RUNPATH"
+# An empty entry (a leading or trailing colon, or two together) makes the
+# loader look in the current folder.
+while IFS= read -r -d '' binary; do
+  runpath=$(readelf -d "$binary" 2>/dev/null | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+  case ":$runpath:" in
+    ::) ;;
+    *::*) fail "$binary has an empty RUNPATH entry: '$runpath'" ;;
+  esac
+done < <(find "$build/app" "$build/runner" "$build/plugins" "$build/setupctrls" -maxdepth 2 -type f \( -perm -u+x -o -name '*.so*' \) -not -path '*/CMakeFiles/*' -print0)
+
 echo "PASS packaging"

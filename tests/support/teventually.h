@@ -14,6 +14,6 @@
 
 #define EXPECT_EVENTUALLY_EQ(actual, expected)                                                     \
     do {                                                                                           \
-        QTest::qWaitFor([&]() { return (actual) == (expected); }, 5000);                           \
+        (void)QTest::qWaitFor([&]() { return (actual) == (expected); }, 5000);                     \
         EXPECT_EQ(actual, expected);                                                               \
     } while (false)

@@ -49,13 +49,13 @@ TPlatformChoice::TDecision TPlatformChoice::Decide(const TEnvironment &environme
         return {};
     }
     if (xRefuses)
-        return environment.WaylandAnswers ? TDecision{"wayland", NativeNotice} : TDecision{{}, {}, Refused(environment)};
+        return environment.WaylandAnswers ? TDecision{"wayland", NativeNotice, {}} : TDecision{{}, {}, Refused(environment)};
     const bool waylandSession = environment.SessionType == "wayland" || !environment.WaylandDisplay.isEmpty();
     if (!waylandSession)
-        return environment.WaylandDisplayCleared && environment.XServerAnswers ? TDecision{"xcb", {}} : TDecision{};
+        return environment.WaylandDisplayCleared && environment.XServerAnswers ? TDecision{"xcb", {}, {}} : TDecision{};
     if (environment.XServerAnswers)
-        return {"xcb", {}};
-    return {"wayland", NativeNotice};
+        return {"xcb", {}, {}};
+    return {"wayland", NativeNotice, {}};
 }
 
 void TPlatformChoice::Apply(int argc, char **argv)
