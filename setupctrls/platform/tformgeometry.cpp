@@ -1,5 +1,7 @@
 #include "tformgeometry_p.h"
 
+#include "tframeextents.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QWidget>
@@ -10,6 +12,8 @@ QMargins TFormGeometry::FrameMargins(const QWidget *window)
     // window with a parent, one a pixel too small); only afterwards does the
     // frame geometry mean anything.
     if (window->testAttribute(Qt::WA_WState_Created)) {
+        if (const std::optional<QMargins> announced = TFrameExtents::Announced(window))
+            return *announced;
         const QRect frame = window->frameGeometry();
         const QRect client = window->geometry();
         return QMargins(client.left() - frame.left(), client.top() - frame.top(),
