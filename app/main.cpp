@@ -4,7 +4,7 @@
 #include "theadlessplatform_p.h"
 #include "tmainform.h"
 #include "tmessagebox_p.h"
-#include "tqttranslations_p.h"
+#include "ttranslations_p.h"
 
 #include <QIcon>
 #include <QTextStream>
@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     application.setApplicationVersion(QStringLiteral(KORVA9_VERSION));
     application.setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     QTextStream out(stdout), errors(stderr);
-    TQtTranslations::Install(&application);
+    TTranslations::Install(&application, {QStringLiteral("korva9-setup")});
     try {
         TMainForm mainForm;
         // Windows built in code (popups, the supporter's windows) take the
@@ -32,9 +32,9 @@ int main(int argc, char *argv[])
         return application.exec();
     } catch (const std::exception &error) {
         // Without its board definition the program has nothing to show.
-        TMessageBox::Show(QStringLiteral("The settings program could not start:\n%1")
+        TMessageBox::Show(QCoreApplication::translate("main", "The settings program could not start:\n%1")
                               .arg(QString::fromUtf8(error.what())),
-                          QStringLiteral("Setup"), MB_OK | MB_ICONERROR);
+                          QCoreApplication::translate("main", "Setup"), MB_OK | MB_ICONERROR);
         return 1;
     }
 }

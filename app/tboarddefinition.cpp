@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,20 +30,33 @@ struct TMenuRow {
 };
 
 const TMenuRow MenuBarRows[] = {
-    {"File1", "&File", {{"Exit2", "&Exit", &TMainForm::Exit2Click}}},
-    {"Help1", "&Help",
-     {{"Howtousethisprogram1", "H&ow to use this program", &TMainForm::Howtousethisprogram1Click},
-      {"TechnicalSupport1", "&Technical Support", &TMainForm::TechnicalSupport1Click}}},
+    {"File1",
+     QT_TRANSLATE_NOOP("TBoardDefinition", "&File"),
+     {{"Exit2", QT_TRANSLATE_NOOP("TBoardDefinition", "&Exit"), &TMainForm::Exit2Click}}},
+    {"Help1",
+     QT_TRANSLATE_NOOP("TBoardDefinition", "&Help"),
+     {{"Howtousethisprogram1", QT_TRANSLATE_NOOP("TBoardDefinition", "H&ow to use this program"),
+       &TMainForm::Howtousethisprogram1Click},
+      {"TechnicalSupport1", QT_TRANSLATE_NOOP("TBoardDefinition", "&Technical Support"),
+       &TMainForm::TechnicalSupport1Click}}},
 };
 
 struct TSupporterSettings {
     const char *CompanyName = "BRAVIK";
     const char *CardNameA = "KORVA-9";
     const char *CardNameB = "KORVA-9";
-    const char *CallHow = "Monday to Friday, 8:00 to 17:00 Central European Time, at +49 30 5557 2190,";
+    const char *CallHow = QT_TRANSLATE_NOOP(
+        "TBoardDefinition", "Monday to Friday, 8:00 to 17:00 Central European Time, at +49 30 5557 2190,");
+    // The help text in English; a translation lies beside it as help_<language>.rtf.
+    const char *HelpFile = ":/assets/help.rtf";
     bool ChangeButtons = true;
     bool bSeries = false;
 };
+
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("TBoardDefinition", text);
+}
 
 void TakeComponents(TMainForm &form, const Ui::MainForm &ui)
 {
@@ -122,10 +136,10 @@ void TBoardDefinition::CreateMenuEntries(TMainForm &form)
 {
     QMenuBar *bar = form.menuBar();
     for (const TMenuRow &row : MenuBarRows) {
-        QMenu *menu = bar->addMenu(row.Caption);
+        QMenu *menu = bar->addMenu(Translated(row.Caption));
         menu->setObjectName(row.Name);
         for (const TMenuItemRow &itemRow : row.Items) {
-            QAction *item = menu->addAction(itemRow.Caption);
+            QAction *item = menu->addAction(Translated(itemRow.Caption));
             item->setObjectName(itemRow.Name);
             QObject::connect(item, &QAction::triggered, &form,
                              [&form, item, handler = itemRow.Handler] { (form.*handler)(item); });
@@ -141,7 +155,8 @@ void TBoardDefinition::CreateSupporter(TMainForm &form)
     supporter->CompanyName = settings.CompanyName;
     supporter->CardNameA = settings.CardNameA;
     supporter->CardNameB = settings.CardNameB;
-    supporter->CallHow = settings.CallHow;
+    supporter->CallHow = Translated(settings.CallHow);
+    supporter->HelpFile = settings.HelpFile;
     supporter->ChangeButtons = settings.ChangeButtons;
     supporter->bSeries = settings.bSeries;
     form.SetSup = supporter;

@@ -4,12 +4,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 
 QList<TBoardCommandLine::TExtraOption> TCommandLine::Extras(TMainForm &form)
 {
     TBoardCommandLine::TExtraOption termination;
     termination.Name = QStringLiteral("termination");
-    termination.Description = QStringLiteral("RS-485 termination (jumper 485 C): on or off.");
+    termination.Description
+        = QCoreApplication::translate("TCommandLine", "RS-485 termination (jumper 485 C): on or off.");
     termination.Values = {QStringLiteral("on"), QStringLiteral("off")};
     termination.After = QStringLiteral("mode");
     termination.Choose = [&form](int value) { ChooseTermination(form, value == 0); };
@@ -29,6 +31,7 @@ QString TCommandLine::TerminationNote(const TMainForm &form)
 {
     if (form.TermCheck->isVisibleTo(form.TermCheck->parentWidget()))
         return {};
-    return QStringLiteral("--termination applies to the RS-485 modes only; %1 fits no termination jumper")
+    return QCoreApplication::translate("TCommandLine",
+                                       "--termination applies to the RS-485 modes only; %1 fits no termination jumper")
         .arg(form.ModeCombo->currentText());
 }

@@ -63,8 +63,8 @@ void TMainForm::FormCreate()
 
 void TMainForm::NameListsForAssistiveTechnology()
 {
-    NameList(ModeCombo, QStringLiteral("ModeListLabel"), QStringLiteral("Communication mode"));
-    NameList(VIOCombo, QStringLiteral("VIOListLabel"), QStringLiteral("I/O voltage"));
+    NameList(ModeCombo, QStringLiteral("ModeListLabel"), tr("Communication mode"));
+    NameList(VIOCombo, QStringLiteral("VIOListLabel"), tr("I/O voltage"));
 }
 
 // Screen readers on Linux read a list as its label followed by its current

@@ -83,8 +83,10 @@ QString TComponentPlugin::DefaultObjectName() const
 }
 
 // The widget box item: the default size and the properties a newly placed
-// component starts with, and the string properties that a form stores
-// untranslated, so that uic applies them in file order.
+// component starts with, and how its string properties are edited. Texts
+// a user reads (titles, lines, captions) are saved for translation; names
+// of components and files, entry numbers and the like are not, so that
+// uic applies them in file order, before the texts.
 QString TComponentPlugin::domXml() const
 {
     return QStringLiteral(

@@ -18,7 +18,6 @@ QWidget *Create(QWidget *parent)
     return new T(parent);
 }
 
-
 const TComponentPlugin::TDescription Components[] = {
     {"TBoardImage", "Board photograph that carries the highlight circles", QSize(105, 105), true,
      "<stringpropertyspecification name=\"Picture\" notr=\"true\" type=\"singleline\"/>"
@@ -26,22 +25,22 @@ const TComponentPlugin::TDescription Components[] = {
      "<stringpropertyspecification name=\"Menu\" notr=\"true\" type=\"objectname\"/>",
      &Create<TBoardImage>},
     {"TBoardHighlight", "Highlight circle over a connector or jumper block", QSize(65, 65), false,
-     "<stringpropertyspecification name=\"Title\" notr=\"true\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"Title\" type=\"singleline\"/>"
      "<stringpropertyspecification name=\"RadioPanel\" notr=\"true\" type=\"objectname\"/>",
      &Create<TBoardHighlight>},
-    {"TRadioPanel", "Option panel: description lines and setting controls of a highlight's popup",
-     QSize(194, 100), true,
-     "<stringpropertyspecification name=\"Lines\" notr=\"true\" type=\"multiline\"/>"
+    {"TRadioPanel", "Option panel: description lines and setting controls of a highlight's popup", QSize(194, 100),
+     true,
+     "<stringpropertyspecification name=\"Lines\" type=\"multiline\"/>"
      "<stringpropertyspecification name=\"List\" notr=\"true\" type=\"objectname\"/>",
      &Create<TRadioPanel>},
     {"TTwoJumper", "Two-pin jumper, open or closed", QSize(34, 18), false,
-     "<stringpropertyspecification name=\"Caption\" notr=\"true\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"Caption\" type=\"singleline\"/>"
      "<stringpropertyspecification name=\"ClosedFor\" notr=\"true\" type=\"singleline\"/>",
      &Create<TTwoJumper>},
     {"TThreeJumper", "Three-pin jumper: open, pins 1 and 2, or pins 2 and 3", QSize(43, 18), false,
-     "<stringpropertyspecification name=\"Caption\" notr=\"true\" type=\"singleline\"/>"
-     "<stringpropertyspecification name=\"LeftPairName\" notr=\"true\" type=\"singleline\"/>"
-     "<stringpropertyspecification name=\"RightPairName\" notr=\"true\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"Caption\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"LeftPairName\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"RightPairName\" type=\"singleline\"/>"
      "<stringpropertyspecification name=\"LeftFor\" notr=\"true\" type=\"singleline\"/>"
      "<stringpropertyspecification name=\"RightFor\" notr=\"true\" type=\"singleline\"/>",
      &Create<TThreeJumper>},
@@ -50,11 +49,11 @@ const TComponentPlugin::TDescription Components[] = {
      "<stringpropertyspecification name=\"CompanyName\" notr=\"true\" type=\"singleline\"/>"
      "<stringpropertyspecification name=\"CardNameA\" notr=\"true\" type=\"singleline\"/>"
      "<stringpropertyspecification name=\"CardNameB\" notr=\"true\" type=\"singleline\"/>"
-     "<stringpropertyspecification name=\"CallHow\" notr=\"true\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"CallHow\" type=\"singleline\"/>"
      "<stringpropertyspecification name=\"HelpFile\" notr=\"true\" type=\"singleline\"/>"
-     "<stringpropertyspecification name=\"SupportText\" notr=\"true\" type=\"multiline\"/>"
-     "<stringpropertyspecification name=\"TitleText\" notr=\"true\" type=\"singleline\"/>"
-     "<stringpropertyspecification name=\"NotFoundText\" notr=\"true\" type=\"singleline\"/>",
+     "<stringpropertyspecification name=\"SupportText\" type=\"multiline\"/>"
+     "<stringpropertyspecification name=\"TitleText\" type=\"singleline\"/>"
+     "<stringpropertyspecification name=\"NotFoundText\" type=\"singleline\"/>",
      &Create<TSupporterComponent>,
      // A board is mostly one card, not a series of them.
      "  <property name=\"bSeries\"><bool>false</bool></property>\n"},

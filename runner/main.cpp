@@ -6,6 +6,7 @@
 #include "theadlessplatform_p.h"
 #include "tplatformchoice_p.h"
 #include "trunnerarguments.h"
+#include "ttranslations_p.h"
 
 #include <QTextStream>
 #include <exception>
@@ -24,7 +25,7 @@ int RunWithoutForm(const TRunnerArguments &arguments, QTextStream &out, QTextStr
         out.flush();
         return out.status() == QTextStream::Ok ? 0 : TBoardCommandLine::Failed;
     }
-    errors << "setupctrls-run: give one form file\n"
+    errors << "setupctrls-run: " << QCoreApplication::translate("main", "give one form file") << "\n"
            << TBoardCommandLine::GenericHelp(QString::fromLatin1(TRunnerArguments::FormArgument));
     return TBoardCommandLine::BadArguments;
 }
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     }
     TApplication application(argc, argv);
     application.setApplicationVersion(QStringLiteral(SETUPCTRLS_VERSION));
+    TTranslations::Install(&application, {QStringLiteral("setupctrls-run")});
     QTextStream out(stdout), errors(stderr);
     const TRunnerArguments arguments(application.arguments());
     if (arguments.Form().isEmpty())

@@ -11,11 +11,13 @@
 #include "tsetupsupporter.h"
 #include "tstandardmenus.h"
 #include "tsupportercomponent.h"
+#include "ttranslations_p.h"
 
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QTranslator>
 #include <stdexcept>
 
 namespace {
@@ -29,6 +31,7 @@ bool AnyError(const QList<TFinding> &findings)
 
 TBoardRunner::TBoardRunner(const QString &formPath)
 {
+    InstallFormTranslation(formPath);
     TBoardLoader loader;
     const TBoardFormFile form(formPath, loader);
     FFindings = form.Findings();
@@ -71,6 +74,21 @@ QStringList TBoardRunner::Warnings() const
     for (const TFinding &finding : FFindings)
         lines.append(finding.Text());
     return lines;
+}
+
+// A form's texts in the user's language come from FORM_<language>.qm
+// beside it (velta4_de.qm for velta4.ui), made by lupdate and lrelease
+// from the form itself; without one the form speaks as it was drawn.
+void TBoardRunner::InstallFormTranslation(const QString &formPath)
+{
+    const QFileInfo form(formPath);
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
+        return;
+    // Held by the runner, so that a rejected form takes its texts along.
+    FFormTranslation.reset(TTranslations::InstallFrom(application, form.completeBaseName(), {form.absolutePath()}));
+    if (FFormTranslation)
+        FFormTranslation->setParent(nullptr);
 }
 
 void TBoardRunner::Load(const TBoardFormFile &form, TBoardLoader &loader, const QString &formPath)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 
+class QTranslator;
 class QWidget;
 class TBoardFormFile;
 class TBoardLoader;
@@ -40,10 +41,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void InstallFormTranslation(const QString &formPath);
     void Load(const TBoardFormFile &form, TBoardLoader &loader, const QString &formPath);
     void RequirePhotographs(const QString &formPath) const;
     void BuildSupporter();
 
+    // Declared first, so that the window, translated by it, goes before it.
+    std::unique_ptr<QTranslator> FFormTranslation;
     std::unique_ptr<QWidget> FWindow;
     QPointer<TSetupSupporter> FSupporter;
     QList<TFinding> FFindings;

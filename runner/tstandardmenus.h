@@ -20,7 +20,8 @@ public:
     static void Add(QMainWindow &window, TSetupSupporter *supporter);
 
 private:
-    static QMenu *Menu(QMenuBar *bar, const QString &caption, bool first);
-    static QAction *Entry(QMenu *menu, const QString &caption, const char *objectName);
+    static QString Translated(const char *english);
+    static QMenu *Menu(QMenuBar *bar, const char *english, const char *objectName, bool first);
+    static QAction *Entry(QMenu *menu, const char *english, const char *objectName);
     static bool SameCaption(const QString &text, const QString &caption);
 };

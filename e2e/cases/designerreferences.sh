@@ -6,7 +6,8 @@
 # its error box, and the form keeps and saves the circle's own panel; a
 # picture panel's First that names no circle goes back silently; a
 # jumper's ClosedFor typed malformed is refused with its box; the
-# form Qt Designer saves holds every property the form had. The photograph,
+# form Qt Designer saves holds every property the form had, its texts for
+# translation and its names and entry numbers not. The photograph,
 # named relative to the form's folder, loads: the log holds no warning.
 # e2e-unsanitized-host: Debian's Qt Designer loads the plugin
 set -euo pipefail
@@ -178,6 +179,15 @@ differences = [f'{key}: {saved.get(key)!r} was {before.get(key)!r}' for key in s
                if saved.get(key) != before.get(key) and key != ('MainMenu1', 'geometry')]
 if differences:
     sys.exit('\n'.join(differences))
+# Texts stay for translation, names and entry numbers do not.
+for widget, name, translatable in [('ModeHighlight', 'Title', True), ('ModePanel', 'Lines', True),
+                                   ('VIOJumper', 'LeftPairName', True), ('TermJumper', 'Caption', True),
+                                   ('ModeHighlight', 'RadioPanel', False), ('RS422JumperA', 'ClosedFor', False)]:
+    for element in ET.parse(sys.argv[1]).iter('widget'):
+        if element.get('name') == widget:
+            value = element.find(f"property[@name='{name}']")[0]
+            if (value.get('notr') != 'true') != translatable:
+                sys.exit(f"{widget}.{name} is saved with notr={value.get('notr')!r}")
 PY
 
 xdotool key --clearmodifiers ctrl+q

@@ -32,5 +32,5 @@ void TListSpeech::EntryChanged()
     QAccessible::updateAccessibility(&inserted);
     const QWidget *focused = QApplication::focusWidget();
     if (focused && focused != FList && focused->window() == FList->window() && FList->isVisible())
-        TSpokenNotice::Say(FList->window(), entry + QStringLiteral(" selected"));
+        TSpokenNotice::Say(FList->window(), tr("%1 selected").arg(entry));
 }

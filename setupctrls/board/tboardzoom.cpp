@@ -119,8 +119,10 @@ void TBoardZoom::AddViewMenu(QMenuBar *bar)
     menu->addActions({FZoomIn, FZoomOut, FActualSize});
     const QList<QAction *> entries = bar->actions();
     QAction *before = entries.value(0);
+    // The program's File menu, in English or in the user's language.
+    const QStringList file{QStringLiteral("File"), tr("&File").remove(QLatin1Char('&'))};
     for (qsizetype i = 0; i < entries.size(); ++i)
-        if (QString(entries[i]->text()).remove(QLatin1Char('&')) == QLatin1String("File"))
+        if (file.contains(QString(entries[i]->text()).remove(QLatin1Char('&'))))
             before = entries.value(i + 1);
     bar->insertMenu(before, menu);
 }

@@ -1,5 +1,6 @@
 #include "thighlighttypes.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
@@ -15,10 +16,22 @@ struct TTypeRow {
 };
 
 constexpr std::array<TTypeRow, 3> TypeTable{{
-    {0xFF0000, 0.25f, 0.5f, 1.0f, "&Options", "Options", "Information"},         // htOptions
-    {0x00FFFF, 0.5f, 0.75f, 1.0f, "&Settings", "Settings", "Setting"},            // htSettings
-    {0x0000FF, 0.5f, 0.75f, 1.0f, "&Calibration", "Calibration", "Calibration"}, // htCalibration
+    {0xFF0000, 0.25f, 0.5f, 1.0f, QT_TRANSLATE_NOOP("THighlightTypes", "&Options"), "Options",
+     QT_TRANSLATE_NOOP("THighlightTypes", "Information")}, // htOptions
+    {0x00FFFF, 0.5f, 0.75f, 1.0f, QT_TRANSLATE_NOOP("THighlightTypes", "&Settings"), "Settings",
+     QT_TRANSLATE_NOOP("THighlightTypes", "Setting")}, // htSettings
+    {0x0000FF, 0.5f, 0.75f, 1.0f, QT_TRANSLATE_NOOP("THighlightTypes", "&Calibration"), "Calibration",
+     QT_TRANSLATE_NOOP("THighlightTypes", "Calibration")}, // htCalibration
 }};
+
+// The Help menu is the program's own; a program that translates it says it
+// in the same words.
+const char *const HelpCaption = QT_TRANSLATE_NOOP("THighlightTypes", "&Help");
+
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("THighlightTypes", text);
+}
 
 const TTypeRow &Row(THighlightType type)
 {
@@ -49,12 +62,12 @@ float THighlightTypes::BrightBlend(THighlightType type)
 
 QString THighlightTypes::MenuCaption(THighlightType type)
 {
-    return QString::fromLatin1(Row(type).MenuCaption);
+    return Translated(Row(type).MenuCaption);
 }
 
 QString THighlightTypes::KindName(THighlightType type)
 {
-    return QString::fromLatin1(Row(type).KindName);
+    return Translated(Row(type).KindName);
 }
 
 QString THighlightTypes::MenuStem(THighlightType type)
@@ -66,11 +79,11 @@ QStringList THighlightTypes::MenuSuccessors(THighlightType type)
 {
     switch (type) {
     case htSettings:
-        return {"&Calibration", "&Options", "&Help"};
+        return {MenuCaption(htCalibration), MenuCaption(htOptions), Translated(HelpCaption)};
     case htCalibration:
-        return {"&Options", "&Help"};
+        return {MenuCaption(htOptions), Translated(HelpCaption)};
     case htOptions:
         break;
     }
-    return {"&Help"};
+    return {Translated(HelpCaption)};
 }

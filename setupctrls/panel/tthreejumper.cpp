@@ -1,8 +1,23 @@
 #include "tthreejumper.h"
 #include "tthreejumper_p.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
+
+namespace {
+
+// The pair names a jumper starts with are the component's own words, said
+// in the user's language; a form's own names come translated with the form.
+[[maybe_unused]] const char *const DefaultPairNames[]
+    = {QT_TRANSLATE_NOOP("TThreeJumper", "pins 1 and 2"), QT_TRANSLATE_NOOP("TThreeJumper", "pins 2 and 3")};
+
+QString PairName(const QString &name)
+{
+    return QCoreApplication::translate("TThreeJumper", name.toUtf8().constData());
+}
+
+} // namespace
 
 TThreeJumper::TThreeJumper(QWidget *parent)
     : TJumperFrame(parent, QSize(43, 18)), d(std::make_unique<TThreeJumperPrivate>())
@@ -93,13 +108,13 @@ QString TThreeJumper::StateText() const
 {
     switch (d->FJumperState) {
     case jsLeft:
-        return d->FLeftPairName;
+        return PairName(d->FLeftPairName);
     case jsRight:
-        return d->FRightPairName;
+        return PairName(d->FRightPairName);
     case jsOpen:
         break;
     }
-    return QStringLiteral("open");
+    return tr("open");
 }
 
 void TThreeJumper::SetLeftPairName(const QString &value)

@@ -60,7 +60,7 @@ void TTwoJumper::EndEntryEdits(bool keep)
 
 QString TTwoJumper::StateText() const
 {
-    return d->FClosed ? QStringLiteral("fitted") : QStringLiteral("open");
+    return d->FClosed ? tr("fitted") : tr("open");
 }
 
 // In radio mode the panel closes this jumper and opens the others itself,

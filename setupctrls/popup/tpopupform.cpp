@@ -219,15 +219,14 @@ void TPopupForm::BuildControls(int memoHeight, const QStringList &lines)
     PopupStatus->setGeometry(0, ch - StatusHeight, cw, StatusHeight);
     TAnchors::Set(PopupStatus, akLeft | akRight | akBottom);
 
-    FPreviousButton = MakeButton("PreviousButton", "Previous",
-                                 QRect(Margin, buttonTop, ButtonWidth, ButtonHeight));
+    FPreviousButton = MakeButton("PreviousButton", tr("Previous"), QRect(Margin, buttonTop, ButtonWidth, ButtonHeight));
     TAnchors::Set(FPreviousButton, akLeft | akBottom);
     // Anchored to the bottom only, Next keeps its centre when the popup grows.
-    FNextButton = MakeButton("NextButton", "Next",
-                             QRect((cw - ButtonWidth) / 2, buttonTop, ButtonWidth, ButtonHeight));
+    FNextButton
+        = MakeButton("NextButton", tr("Next"), QRect((cw - ButtonWidth) / 2, buttonTop, ButtonWidth, ButtonHeight));
     TAnchors::Set(FNextButton, akBottom);
-    FDoneButton = MakeButton("DoneButton", "Done",
-                             QRect(cw - ButtonWidth - Margin, buttonTop, ButtonWidth, ButtonHeight));
+    FDoneButton
+        = MakeButton("DoneButton", tr("Done"), QRect(cw - ButtonWidth - Margin, buttonTop, ButtonWidth, ButtonHeight));
     TAnchors::Set(FDoneButton, akRight | akBottom);
 
     FStatusMemo = new QPlainTextEdit(this);

@@ -10,12 +10,14 @@
 #include "tformgeometry_p.h"
 #include "thelpform_p.h"
 #include "thelptext_p.h"
+#include "tlocalizedfile_p.h"
 #include "tmessagebox_p.h"
 #include "tpciform_p.h"
 #include "ttechform_p.h"
 #include "ttimerwindow_p.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
 #include <QListWidget>
@@ -27,11 +29,29 @@
 
 namespace {
 
-const QString NotAssignedText = "Error: calibration begun, but OnGetCalibString isn't assigned.";
-const QString NotAssignedCaption = "OnGetCalibString Not Assigned";
-const QString TotalFailureText = "Total A/D failure. The card may not be installed, or it may be "
-                                 "installed at a different base address.";
-const QString TotalFailureCaption = "Total A/D failure";
+const char *const NotAssignedText
+    = QT_TRANSLATE_NOOP("TSetupSupporter", "Error: calibration begun, but OnGetCalibString isn't assigned.");
+const char *const NotAssignedCaption = QT_TRANSLATE_NOOP("TSetupSupporter", "OnGetCalibString Not Assigned");
+const char *const TotalFailureText = QT_TRANSLATE_NOOP("TSetupSupporter",
+                                                       "Total A/D failure. The card may not be installed, or it "
+                                                       "may be installed at a different base address.");
+const char *const TotalFailureCaption = QT_TRANSLATE_NOOP("TSetupSupporter", "Total A/D failure");
+// The title line's texts a supporter starts with, said in the user's
+// language; a form's own come translated with the form.
+[[maybe_unused]] const char *const DefaultTitles[] = {QT_TRANSLATE_NOOP("TSetupSupporter", "{Card} Settings Program"),
+                                                      QT_TRANSLATE_NOOP("TSetupSupporter", "No {Card} Found")};
+
+const char *const FileCaption = QT_TRANSLATE_NOOP("TSetupSupporter", "&File");
+
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("TSetupSupporter", text);
+}
+
+QString Translated(const QString &text)
+{
+    return Translated(text.toUtf8().constData());
+}
 
 // The control a host variable holds at this moment, if any.
 template <typename T>
@@ -47,7 +67,7 @@ QMenu *FileMenuOf(QWidget *mainForm)
     if (!bar)
         return nullptr;
     for (QAction *item : bar->actions())
-        if (item->text() == "&File")
+        if (item->text() == QLatin1String("&File") || item->text() == Translated(FileCaption))
             return item->menu();
     return nullptr;
 }
@@ -143,16 +163,23 @@ void TSetupSupporter::BuildHelpForm(QWidget *mainForm, const QString &cardName)
     d->FHelpForm->SetHelpText(HelpText(cardName));
 }
 
-// A help file that cannot be read leaves the board with the built-in text
-// rather than an empty help window.
+// The help file in the user's language when one lies beside it. A
+// translation that cannot be read leaves the help file it translates, and
+// a help file that cannot be read the built-in text, rather than an empty
+// help window.
 QString TSetupSupporter::HelpText(const QString &cardName) const
 {
     if (!HelpFile.isEmpty()) {
-        try {
-            return FromCodePage1252(TBoundedFile::Read(HelpFile, MaxHelpFileBytes));
-        } catch (const std::exception &error) {
-            qWarning().noquote() << QStringLiteral("The help file cannot be read (%1); the built-in help text is shown")
-                                        .arg(QString::fromUtf8(error.what()));
+        const QString translated = TLocalizedFile::For(HelpFile);
+        for (const QString &file : translated == HelpFile ? QStringList{HelpFile} : QStringList{translated, HelpFile}) {
+            try {
+                return FromCodePage1252(TBoundedFile::Read(file, MaxHelpFileBytes));
+            } catch (const std::exception &error) {
+                qWarning().noquote() << QStringLiteral("The help file cannot be read (%1); %2")
+                                            .arg(QString::fromUtf8(error.what()),
+                                                 file == HelpFile ? QStringLiteral("the built-in help text is shown")
+                                                                  : QStringLiteral("the untranslated one is shown"));
+            }
         }
     }
     return THelpText::Rtf({CompanyName, cardName, bSeries, MultiPort, static_cast<bool>(OnGetCardString)});
@@ -161,7 +188,7 @@ QString TSetupSupporter::HelpText(const QString &cardName) const
 void TSetupSupporter::BuildTechForm(QWidget *mainForm)
 {
     d->FTechForm = new TTechForm(mainForm);
-    d->FTechForm->SetSupportText(TTechForm::SupportText(SupportText, CompanyName, CallHow));
+    d->FTechForm->SetSupportText(TTechForm::SupportText(TTechForm::Translated(SupportText), CompanyName, CallHow));
     ConnectCloseButton(d->FTechForm->CloseButton);
 }
 
@@ -169,7 +196,7 @@ bool TSetupSupporter::BuildPCIForm(QWidget *mainForm, const QString &cardName)
 {
     AddDisplayPCICommand(mainForm, cardName);
     d->FPCIForm = new TPCIForm(mainForm);
-    d->FPCIForm->setWindowTitle(cardName + " Cards installed");
+    d->FPCIForm->setWindowTitle(tr("%1 Cards installed").arg(cardName));
     ConnectCloseButton(d->FPCIForm->CloseButton);
     d->FPCIForm->ShowForm();
     return ListCards();
@@ -180,7 +207,7 @@ void TSetupSupporter::AddDisplayPCICommand(QWidget *mainForm, const QString &car
     QMenu *fileMenu = FileMenuOf(mainForm);
     if (!fileMenu)
         return;
-    auto *command = new QAction("Display " + cardName + " Cards Installed", fileMenu);
+    auto *command = new QAction(tr("Display %1 Cards Installed").arg(cardName), fileMenu);
     command->setObjectName("DisplayPCI");
     connect(command, &QAction::triggered, this,
             [this, command] { TApplication::Guard([&] { DisplayPCIClick(command); }); });
@@ -210,11 +237,13 @@ bool TSetupSupporter::ListCards()
 void TSetupSupporter::SetTitle(bool cardsFound, const QString &cardName)
 {
     if (cardsFound) {
-        d->FHeaderLabel->setText(QString(TitleText).replace(QLatin1String("{Card}"), cardName + (bSeries ? " Series" : "")));
-    } else {
-        d->FPCIForm->PCIMemo->setPlainText("No Card Found");
         d->FHeaderLabel->setText(
-            QString(NotFoundText).replace(QLatin1String("{Card}"), cardName + (bSeries ? " Series Card" : "")));
+            Translated(TitleText).replace(QLatin1String("{Card}"), bSeries ? tr("%1 Series").arg(cardName) : cardName));
+    } else {
+        d->FPCIForm->PCIMemo->setPlainText(tr("No Card Found"));
+        d->FHeaderLabel->setText(
+            Translated(NotFoundText)
+                .replace(QLatin1String("{Card}"), bSeries ? tr("%1 Series Card").arg(cardName) : cardName));
     }
     TAnchors::AlignTop(d->FHeaderLabel); // as high as its text
 }
@@ -306,13 +335,13 @@ void TSetupSupporter::GiveButtonsBack()
         if (const TNotifyEvent handler = OnStartButtonClick)
             connect(button, &QAbstractButton::clicked, button,
                     [button, handler] { TApplication::Guard([&] { handler(button); }); });
-        button->setText("Start");
+        button->setText(tr("Start"));
     }
 }
 
 void TSetupSupporter::WriteChannelLine(quint8 channel, const QString &text)
 {
-    const QString line = "Channel " + QString::number(channel) + '\t' + text;
+    const QString line = tr("Channel %1").arg(channel) + '\t' + text;
     for (const TCalibEntry &entry : d->FCalibEntries) {
         QListWidget *readout = Control(entry.Readout);
         if (!readout)
@@ -359,15 +388,15 @@ bool TSetupSupporter::ReadChannels()
 
 void TSetupSupporter::ReportNotAssigned()
 {
-    TMessageBox::Show(NotAssignedText, NotAssignedCaption,
+    TMessageBox::Show(Translated(NotAssignedText), Translated(NotAssignedCaption),
                       MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
 void TSetupSupporter::ReportTotalFailure()
 {
-    const int answer = TMessageBox::Show(TotalFailureText, TotalFailureCaption,
-                                         MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2
-                                             | MB_SETFOREGROUND | MB_TOPMOST);
+    const int answer
+        = TMessageBox::Show(Translated(TotalFailureText), Translated(TotalFailureCaption),
+                            MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST);
     if (answer == IDRETRY)
         SetCalibrating(true);
     else

@@ -21,7 +21,7 @@ const QString StandardOutput = QStringLiteral("-");
 
 // Qt's own options, taken by the application object before the program's
 // options are read.
-const char QtOptionsHelp[] = R"(
+const char QtOptionsHelp[] = QT_TRANSLATE_NOOP("TBoardCommandLine", R"(
 Qt options:
   -platform <name>          The platform to show the window on (xcb, wayland,
                             offscreen).
@@ -29,7 +29,7 @@ Qt options:
   -style <style>            The widget style.
   -stylesheet <file>        A style sheet for every window.
   -reverse                  Lays the windows out from right to left.
-)";
+)");
 
 QString Quoted(const QString &text)
 {
@@ -41,13 +41,17 @@ void AddCommonOptions(QCommandLineParser &parser, const QString &formArgument)
     parser.addHelpOption();
     parser.addVersionOption();
     if (!formArgument.isEmpty())
-        parser.addPositionalArgument(formArgument, QStringLiteral("The board's form, as Qt Designer saves it; "
-                                                                  "the board's own options follow it."));
+        parser.addPositionalArgument(formArgument,
+                                     QCoreApplication::translate("TBoardCommandLine",
+                                                                 "The board's form, as Qt Designer saves it; "
+                                                                 "the board's own options follow it."));
     parser.addOptions({
-        {SheetOption, QStringLiteral("Write the fitting sheet for these settings to FILE as PDF and exit; "
+        {SheetOption,
+         QCoreApplication::translate("TBoardCommandLine",
+                                     "Write the fitting sheet for these settings to FILE as PDF and exit; "
                                      "- writes it to standard output."),
-         QStringLiteral("FILE")},
-        {ListOption, QStringLiteral("Print each setting and its values, then exit.")},
+         QCoreApplication::translate("TBoardCommandLine", "FILE")},
+        {ListOption, QCoreApplication::translate("TBoardCommandLine", "Print each setting and its values, then exit.")},
     });
 }
 
@@ -102,15 +106,20 @@ void TBoardCommandLine::FindListOptions()
 void TBoardCommandLine::DefineOptions(const QString &formArgument)
 {
     FParser.setApplicationDescription(
-        QStringLiteral("Shows how to fit the jumpers of the %1 board. Settings given here are chosen as if "
-                       "picked in the window; --sheet and --list-settings show no window.")
+        QCoreApplication::translate("TBoardCommandLine",
+                                    "Shows how to fit the jumpers of the %1 board. Settings given here are "
+                                    "chosen as if picked in the window; --sheet and "
+                                    "--list-settings show no window.")
             .arg(BoardName(FWindow)));
     for (const TListOption &option : FLists) {
         const QStringList keys = option.Keys.mid(0, option.List->count());
-        const QString values = keys.isEmpty() ? QString() : keys.join(QStringLiteral(", ")) + QStringLiteral(" or ");
-        FParser.addOption({option.Name,
-                           QStringLiteral("%1: %2the list entry's text.").arg(option.Title, values),
-                           QStringLiteral("VALUE")});
+        const QString values = keys.isEmpty()
+            ? QString()
+            : keys.join(QStringLiteral(", ")) + QCoreApplication::translate("TBoardCommandLine", " or ");
+        FParser.addOption(
+            {option.Name,
+             QCoreApplication::translate("TBoardCommandLine", "%1: %2the list entry's text.").arg(option.Title, values),
+             QCoreApplication::translate("TBoardCommandLine", "VALUE")});
     }
     for (const TExtraOption &extra : FExtras)
         FParser.addOption({extra.Name, extra.Description, extra.Values.join(u'|')});
@@ -120,7 +129,8 @@ void TBoardCommandLine::DefineOptions(const QString &formArgument)
 QString TBoardCommandLine::GenericHelp(const QString &formArgument)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "TBoardCommandLine",
         "Shows a board made of a form built with the board setup components. The board's own options "
         "(one per settings list) are listed by FORM.ui --help."));
     AddCommonOptions(parser, formArgument);
@@ -170,18 +180,23 @@ QString TBoardCommandLine::OptionMissingItsValue(const QStringList &arguments) c
 
 std::optional<int> TBoardCommandLine::CheckArguments()
 {
-    const QString tryHelp = QStringLiteral("\nTry --help for the options.");
+    const QString tryHelp = QCoreApplication::translate("TBoardCommandLine", "\nTry --help for the options.");
     if (!FMissingValue.isEmpty())
-        return Fail(BadArguments, QStringLiteral("Missing value after '%1'.").arg(FMissingValue) + tryHelp);
+        return Fail(BadArguments,
+                    QCoreApplication::translate("TBoardCommandLine", "Missing value after '%1'.").arg(FMissingValue)
+                        + tryHelp);
     if (!FParsed)
         return Fail(BadArguments, FParser.errorText() + tryHelp);
     if (!FParser.positionalArguments().isEmpty())
         return Fail(BadArguments,
-                    QStringLiteral("unexpected argument %1").arg(Quoted(FParser.positionalArguments().constFirst()))
+                    QCoreApplication::translate("TBoardCommandLine", "unexpected argument %1")
+                            .arg(Quoted(FParser.positionalArguments().constFirst()))
                         + tryHelp);
     if (FParser.isSet(ListOption) && FParser.value(SheetOption) == StandardOutput)
-        return Fail(BadArguments, QStringLiteral("--sheet - and --list-settings would both write to standard "
-                                                 "output; give the sheet a file name"));
+        return Fail(BadArguments,
+                    QCoreApplication::translate("TBoardCommandLine",
+                                                "--sheet - and --list-settings would both write to "
+                                                "standard output; give the sheet a file name"));
     return std::nullopt;
 }
 
@@ -193,7 +208,7 @@ std::optional<int> TBoardCommandLine::Run()
     if (helpAll || FParser.isSet(QStringLiteral("help"))) {
         FOut << FParser.helpText();
         if (helpAll)
-            FOut << QtOptionsHelp;
+            FOut << QCoreApplication::translate("TBoardCommandLine", QtOptionsHelp);
         return Flushed();
     }
     if (FParser.isSet(QStringLiteral("version"))) {
@@ -205,8 +220,10 @@ std::optional<int> TBoardCommandLine::Run()
     if (FParser.isSet(ListOption) || FParser.isSet(SheetOption))
         return RunWindowlessCommands();
     if (THeadlessPlatform::Chosen())
-        return Fail(Failed, QStringLiteral("no display to show the window on; --sheet and --list-settings "
-                                           "work without one"));
+        return Fail(Failed,
+                    QCoreApplication::translate("TBoardCommandLine",
+                                                "no display to show the window on; --sheet and "
+                                                "--list-settings work without one"));
     return std::nullopt;
 }
 
@@ -218,8 +235,10 @@ int TBoardCommandLine::Flushed()
     if (FOut.status() == QTextStream::Ok)
         return 0;
     const auto *file = qobject_cast<const QFileDevice *>(FOut.device());
-    return Fail(Failed, QStringLiteral("cannot write to standard output: %1")
-                            .arg(file ? file->errorString() : QStringLiteral("the write failed")));
+    return Fail(
+        Failed,
+        QCoreApplication::translate("TBoardCommandLine", "cannot write to standard output: %1")
+            .arg(file ? file->errorString() : QCoreApplication::translate("TBoardCommandLine", "the write failed")));
 }
 
 // Every value is checked before any is chosen: a wrong one changes nothing.
@@ -259,7 +278,8 @@ std::optional<int> TBoardCommandLine::ResolveAndChoose()
     }
     for (const auto &[extra, value] : extras)
         if (const QString note = extra->Note ? extra->Note() : QString(); !note.isEmpty()) {
-            FErrors << QCoreApplication::applicationName() << ": note: " << note << "\n";
+            FErrors << QCoreApplication::applicationName() << ": "
+                    << QCoreApplication::translate("TBoardCommandLine", "note: %1").arg(note) << "\n";
             FErrors.flush();
         }
     return std::nullopt;
@@ -337,6 +357,7 @@ int TBoardCommandLine::Fail(int status, const QString &message)
 
 void TBoardCommandLine::ReportUnknownValue(const QString &option, const QString &value, const QStringList &valid)
 {
-    Fail(BadArguments, QStringLiteral("unknown value %1 for --%2; valid values: %3")
-                           .arg(Quoted(value), option, valid.join(QStringLiteral(", "))));
+    Fail(BadArguments,
+         QCoreApplication::translate("TBoardCommandLine", "unknown value %1 for --%2; valid values: %3")
+             .arg(Quoted(value), option, valid.join(QStringLiteral(", "))));
 }

@@ -69,7 +69,7 @@ QString GroupedLabels(const QStringList &labels)
             groups.append(label);
         group = prefix;
     }
-    return groups.join(QStringLiteral(" and "));
+    return groups.join(QCoreApplication::translate("TFittingSheet", " and "));
 }
 
 } // namespace
@@ -113,7 +113,8 @@ void TFittingSheet::ReadSupporter(TFittingSheet &sheet, const QWidget &window)
     sheet.BoardName = supporter->CardName();
     sheet.CompanyName = supporter->CompanyName;
     // The support window's memo ends its lines with CR LF.
-    sheet.SupportText = TTechForm::SupportText(supporter->SupportText, supporter->CompanyName, supporter->CallHow)
+    sheet.SupportText = TTechForm::SupportText(TTechForm::Translated(supporter->SupportText), supporter->CompanyName,
+                                               supporter->CallHow)
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
@@ -146,7 +147,8 @@ QString TFittingSheet::Orientation() const
             top = &circle;
     if (!top || top->Place.top() > Photograph.height() / 10)
         return {};
-    return QStringLiteral("Lay the board as in the photograph: component side up, the %1 at the top.")
+    return QCoreApplication::translate("TFittingSheet",
+                                       "Lay the board as in the photograph: component side up, the %1 at the top.")
         .arg(top->Title);
 }
 
@@ -229,7 +231,8 @@ void TFittingSheet::ReadControls(TBlock &block, const TRadioPanel &panel)
         } else if (auto *check = qobject_cast<QCheckBox *>(child)) {
             if (check->isVisibleTo(&panel))
                 block.Options.append(ShownText(check->text())
-                                     + (check->isChecked() ? QStringLiteral(": fitted") : QStringLiteral(": open")));
+                                     + (check->isChecked() ? QCoreApplication::translate("TFittingSheet", ": fitted")
+                                                           : QCoreApplication::translate("TFittingSheet", ": open")));
         } else if (auto *jumper = qobject_cast<TJumperFrame *>(child)) {
             TDrawing drawing;
             drawing.Name = jumper->objectName();
@@ -269,7 +272,11 @@ void TFittingSheet::ReadControls(TBlock &block, const TRadioPanel &panel)
 std::optional<bool> TFittingSheet::PairAtEnd(const TBlock &block, const TDrawing &drawing)
 {
     const bool upright = drawing.Place.height() >= drawing.Place.width();
-    QStringList words = drawing.BridgedPair.split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
+    // A comma ends a word only before a space: "3,3V" is one word.
+    QStringList words;
+    for (const QString &word :
+         drawing.BridgedPair.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        words.append(word.endsWith(u',') ? word.chopped(1) : word);
     words.append(QString(drawing.BridgedPair).remove(u' ')); // "±5 V" beside a caption "±5V"
     const QPointF middle = QRectF(drawing.Place).center();
     std::optional<double> farthest;
@@ -291,17 +298,21 @@ std::optional<bool> TFittingSheet::PairAtEnd(const TBlock &block, const TDrawing
 QString TFittingSheet::ThreePinWords(const TDrawing &drawing)
 {
     if (!drawing.Fitted)
-        return QStringLiteral("Leave all three pins open: no jumper.");
+        return QCoreApplication::translate("TFittingSheet", "Leave all three pins open: no jumper.");
     if (drawing.BridgedPair.isEmpty())
-        return QStringLiteral("%1: bridge pins %2.")
-            .arg(drawing.Label(), drawing.BridgedAtEnd ? QStringLiteral("2 and 3") : QStringLiteral("1 and 2"));
+        return (drawing.BridgedAtEnd ? QCoreApplication::translate("TFittingSheet", "%1: bridge pins 2 and 3.")
+                                     : QCoreApplication::translate("TFittingSheet", "%1: bridge pins 1 and 2."))
+            .arg(drawing.Label());
     const bool upright = drawing.Place.height() >= drawing.Place.width();
-    const QString end = drawing.BridgedAtEnd ? (upright ? QStringLiteral("lower") : QStringLiteral("right"))
-                                             : (upright ? QStringLiteral("upper") : QStringLiteral("left"));
     // A pair name may already say which pins it bridges.
-    const QString pins = QStringLiteral("%1 two pins").arg(end);
-    return drawing.BridgedPair.contains(pins) ? QStringLiteral("Bridge %1.").arg(drawing.BridgedPair)
-                                              : QStringLiteral("Bridge %1 (the %2).").arg(drawing.BridgedPair, pins);
+    const QString pins = drawing.BridgedAtEnd
+        ? (upright ? QCoreApplication::translate("TFittingSheet", "lower two pins")
+                   : QCoreApplication::translate("TFittingSheet", "right two pins"))
+        : (upright ? QCoreApplication::translate("TFittingSheet", "upper two pins")
+                   : QCoreApplication::translate("TFittingSheet", "left two pins"));
+    return drawing.BridgedPair.contains(pins)
+        ? QCoreApplication::translate("TFittingSheet", "Bridge %1.").arg(drawing.BridgedPair)
+        : QCoreApplication::translate("TFittingSheet", "Bridge %1 (the %2).").arg(drawing.BridgedPair, pins);
 }
 
 QStringList TFittingSheet::Instructions(const TBlock &block)
@@ -325,9 +336,10 @@ QStringList TFittingSheet::Instructions(const TBlock &block)
             fitted.append(drawing.Label());
     }
     if (twoPin > 0 && fitted.isEmpty())
-        sentences.prepend(QStringLiteral("Leave all %1 jumpers open.").arg(twoPin));
+        sentences.prepend(QCoreApplication::translate("TFittingSheet", "Leave all %1 jumpers open.").arg(twoPin));
     else if (!fitted.isEmpty())
-        sentences.prepend(QStringLiteral("Fit %1; leave all others open.").arg(GroupedLabels(fitted)));
+        sentences.prepend(
+            QCoreApplication::translate("TFittingSheet", "Fit %1; leave all others open.").arg(GroupedLabels(fitted)));
     for (const QString &option : block.Options)
         sentences.append(option + u'.');
     return sentences;

@@ -4,6 +4,7 @@
 #include "tsheetexport_p.h"
 #include "tsheetwriter_p.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QPrintDialog>
@@ -22,8 +23,10 @@ bool SameCaption(const QString &text, const QString &caption)
 TSheetCommands::TEntries TSheetCommands::Add(QWidget &window, QMenu &file, QAction *before)
 {
     TEntries entries;
-    entries.Print = Entry(file, before, QStringLiteral("&Print Fitting Sheet\u2026"), "PrintFittingSheet1");
-    entries.Export = Entry(file, before, QStringLiteral("Expor&t Fitting Sheet as PDF\u2026"), "ExportFittingSheet1");
+    entries.Print = Entry(file, before, QCoreApplication::translate("TSheetCommands", "&Print Fitting Sheet…"),
+                          "PrintFittingSheet1");
+    entries.Export = Entry(file, before, QCoreApplication::translate("TSheetCommands", "Expor&t Fitting Sheet as PDF…"),
+                           "ExportFittingSheet1");
     if (entries.Print->shortcut().isEmpty())
         entries.Print->setShortcut(QKeySequence::Print);
     if (before && !file.actions().contains(before))
@@ -54,7 +57,7 @@ void TSheetCommands::Print(QWidget &window)
     QPrinter printer(QPrinter::HighResolution);
     TSheetWriter::PreparePrinter(window, printer);
     QPrintDialog dialog(&printer, &window);
-    dialog.setWindowTitle(QStringLiteral("Print Fitting Sheet"));
+    dialog.setWindowTitle(QCoreApplication::translate("TSheetCommands", "Print Fitting Sheet"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     ShowFailure(window, TSheetWriter::Print(window, printer));

@@ -4,6 +4,7 @@
 #include "tspokennotice_p.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,18 +14,23 @@
 
 namespace {
 constexpr int SettleTime = 700; // ms for a screen reader to tell the window
-const QString DialogTitle = QStringLiteral("Export Fitting Sheet as PDF");
+
+QString DialogTitle()
+{
+    return QCoreApplication::translate("TSheetExport", "Export Fitting Sheet as PDF");
 }
+
+} // namespace
 
 QString TSheetExport::ReplaceQuestion(const QString &path)
 {
-    return QStringLiteral("%1 already exists. Do you want to replace it?")
+    return QCoreApplication::translate("TSheetExport", "%1 already exists. Do you want to replace it?")
         .arg(QFileInfo(path).fileName());
 }
 
 QString TSheetExport::SavedNotice(const QString &path)
 {
-    return QStringLiteral("Saved %1").arg(QFileInfo(path).fileName());
+    return QCoreApplication::translate("TSheetExport", "Saved %1").arg(QFileInfo(path).fileName());
 }
 
 // Qt's own question box is not heard by screen readers beyond its buttons:
@@ -33,7 +39,8 @@ QString TSheetExport::ChooseFile(QWidget *parent, const QString &folder, const Q
 {
     QString chosen = QDir(folder).filePath(fileName);
     for (;;) {
-        QFileDialog dialog(parent, DialogTitle, folder, QStringLiteral("PDF documents (*.pdf)"));
+        QFileDialog dialog(parent, DialogTitle(), folder,
+                           QCoreApplication::translate("TSheetExport", "PDF documents (*.pdf)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -42,8 +49,7 @@ QString TSheetExport::ChooseFile(QWidget *parent, const QString &folder, const Q
             return QString();
         chosen = dialog.selectedFiles().constFirst();
         if (!QFileInfo::exists(chosen)
-            || TMessageBox::Show(ReplaceQuestion(chosen), DialogTitle,
-                                 MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
+            || TMessageBox::Show(ReplaceQuestion(chosen), DialogTitle(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
                 == IDYES)
             return chosen;
     }

@@ -2,6 +2,8 @@
 
 #include "tcolor.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -74,15 +76,17 @@ void TSheetPainter::PaintHeading(const TFittingSheet &sheet, const QRectF &place
     FPainter.setPen(Ink);
     FPainter.setFont(Font(20, true));
     FPainter.drawText(Device(place), Qt::AlignLeft | Qt::AlignTop,
-                      sheet.BoardName + QStringLiteral(" Jumper Fitting Sheet"));
+                      QCoreApplication::translate("TSheetPainter", "%1 Jumper Fitting Sheet").arg(sheet.BoardName));
     FPainter.setFont(Font(12, true));
     FPainter.drawText(Device(place), Qt::AlignRight | Qt::AlignTop, sheet.Date.toString(Qt::ISODate));
     FPainter.setPen(Muted);
-    FPainter.setFont(Font(9));
-    FPainter.drawText(Device(place.adjusted(0, 0, 0, -2)), Qt::AlignLeft | Qt::AlignBottom,
-                      sheet.CompanyName + ' ' + sheet.BoardName
-                          + QStringLiteral(": fit the jumpers as drawn. The numbers on the photograph "
-                                           "match the sections below."));
+    const QString line = QCoreApplication::translate("TSheetPainter",
+                                                     "%1 %2: fit the jumpers as drawn. The numbers on "
+                                                     "the photograph match the sections below.")
+                             .arg(sheet.CompanyName, sheet.BoardName);
+    // A longer line, as another language may make it, is set smaller to fit.
+    FPainter.setFont(Font(9 * std::min(1.0, place.width() / TextWidth(line, Font(9)))));
+    FPainter.drawText(Device(place.adjusted(0, 0, 0, -2)), Qt::AlignLeft | Qt::AlignBottom, line);
     FPainter.setPen(QPen(Ink, Device(0.5)));
     FPainter.drawLine(Device(place.bottomLeft()), Device(place.bottomRight()));
 }
@@ -156,7 +160,8 @@ void TSheetPainter::PaintSummary(const TFittingSheet &sheet, const QRectF &place
 {
     FPainter.setPen(Ink);
     FPainter.setFont(Font(12, true));
-    FPainter.drawText(Device(place), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Settings to fit"));
+    FPainter.drawText(Device(place), Qt::AlignLeft | Qt::AlignTop,
+                      QCoreApplication::translate("TSheetPainter", "Settings to fit"));
     double top = place.top() + 9;
     for (const TFittingSheet::TBlock &block : sheet.Blocks) {
         PaintNumber(QPointF(place.left() + NumberDiameter / 2, top + NumberDiameter / 2), block.Number,
@@ -172,14 +177,18 @@ void TSheetPainter::PaintSummary(const TFittingSheet &sheet, const QRectF &place
     QList<TParagraph> key;
     if (const QString orientation = sheet.Orientation(); !orientation.isEmpty())
         key.append({orientation, 8.5, true});
-    key.append({QStringLiteral("Numbered rings (yellow between black lines): the jumper blocks, drawn below "
-                               "as they must be fitted."),
+    key.append({QCoreApplication::translate("TSheetPainter",
+                                            "Numbered rings (yellow between black lines): the jumper blocks, "
+                                            "drawn below as they must be fitted."),
                 8.5, false, Muted});
-    key.append({QStringLiteral("Under each drawing, a black box with a white letter: fit that jumper; a white "
-                               "box: leave it open. A black bar beside three pins: bridge those two."),
+    key.append({QCoreApplication::translate("TSheetPainter",
+                                            "Under each drawing, a black box with a white letter: fit that "
+                                            "jumper; a white box: leave it open. A black bar "
+                                            "beside three pins: bridge those two."),
                 8.5, false, Muted});
-    key.append({QStringLiteral("Dashed outlines (blue): connectors, to find your way on the board."), 8.5,
-                false, Muted});
+    key.append({QCoreApplication::translate("TSheetPainter",
+                                            "Dashed outlines (blue): connectors, to find your way on the board."),
+                8.5, false, Muted});
     PaintParagraphs(key, QRectF(place.left(), top + 2, place.width(), place.bottom() - top - 2));
 }
 
@@ -216,7 +225,8 @@ void TSheetPainter::PaintHeader(const TFittingSheet::TBlock &block, const TSheet
     FPainter.setPen(Ink);
     FPainter.setFont(Font(9));
     const QRectF done(places.TickBox.left() - doneWidth - 1.5, places.Header.top(), doneWidth, places.Header.height());
-    FPainter.drawText(Device(done), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Done"));
+    FPainter.drawText(Device(done), Qt::AlignRight | Qt::AlignVCenter,
+                      QCoreApplication::translate("TSheetPainter", "Done"));
     const QRectF title(places.Header.left() + NumberDiameter + 3, places.Header.top(),
                        done.left() - 4 - places.Header.left() - NumberDiameter - 3, places.Header.height());
     FPainter.setFont(Font(13, true));
@@ -316,15 +326,27 @@ void TSheetPainter::PaintFooter(const TFittingSheet &sheet, const QRectF &place)
 {
     FPainter.setPen(QPen(Rule, Device(ThinLine)));
     FPainter.drawLine(Device(place.topLeft()), Device(place.topRight()));
-    const double versionWidth = 40;
+    const QString version = QCoreApplication::translate("TSheetPainter", "%1 Settings Program\nversion %2")
+                                .arg(sheet.BoardName, sheet.Version);
+    // As wide as its longer line needs, and no narrower than the English.
+    double versionWidth = 40;
+    for (const QString &versionLine : version.split(u'\n'))
+        versionWidth = std::max(versionWidth, TextWidth(versionLine, Font(8)) + 1);
     const QRectF support = place.adjusted(0, 2, -versionWidth, 0);
-    PaintParagraphs({{QStringLiteral("Technical support"), 8, true}, {sheet.SupportText, 7, false, Muted}},
+    PaintParagraphs({{QCoreApplication::translate("TSheetPainter", "Technical support"), 8, true},
+                     {sheet.SupportText, 7, false, Muted}},
                     support);
     FPainter.setPen(Muted);
     FPainter.setFont(Font(8));
-    FPainter.drawText(Device(place.adjusted(place.width() - versionWidth, 2, 0, 0)),
-                      Qt::AlignRight | Qt::AlignTop,
-                      sheet.BoardName + QStringLiteral(" Settings Program\nversion ") + sheet.Version);
+    FPainter.drawText(Device(place.adjusted(place.width() - versionWidth, 2, 0, 0)), Qt::AlignRight | Qt::AlignTop,
+                      version);
+}
+
+// In millimetres, as the page's device sets the text.
+double TSheetPainter::TextWidth(const QString &text, const QFont &font) const
+{
+    return QFontMetricsF(font, FPainter.device()).horizontalAdvance(text) * TSheetLayout::MillimetresPerInch
+        / FDotsPerInch;
 }
 
 void TSheetPainter::PaintParagraphs(const QList<TParagraph> &paragraphs, const QRectF &place)

@@ -62,6 +62,7 @@ private:
     // fit `place`.
     void PaintParagraphs(const QList<TParagraph> &paragraphs, const QRectF &place);
     double ParagraphsHeight(const QList<TParagraph> &paragraphs, double scale, double width) const;
+    double TextWidth(const QString &text, const QFont &font) const;
 
     QPainter &FPainter;
     double FDotsPerInch;

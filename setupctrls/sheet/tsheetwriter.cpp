@@ -5,6 +5,7 @@
 #include "tsheetpainter_p.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -34,16 +35,16 @@ QString TSheetWriter::WritePdf(const QWidget &window, const QString &path)
     const TFittingSheet sheet = TFittingSheet::Read(window);
     const QByteArray document = PdfDocument(sheet);
     if (document.isEmpty())
-        return Failure(path, QStringLiteral("the PDF writer could not start"));
+        return Failure(path, QCoreApplication::translate("TSheetWriter", "the PDF writer could not start"));
     // Qt reads names as UTF-8 and puts U+FFFD for bytes that are not: such
     // a name would be written as another file beside the one meant.
     if (path.contains(QChar::ReplacementCharacter))
-        return Failure(path, QStringLiteral("the name is not UTF-8 text; name the file in UTF-8"));
+        return Failure(path, QCoreApplication::translate("TSheetWriter", "the name is not UTF-8 text; name the file in UTF-8"));
     const QFileInfo target(path);
     // A link that leads nowhere but back to itself names no file, and
     // replacing it would lose the link.
     if (target.isSymLink() && LinkLoops(path))
-        return Failure(path, QStringLiteral("the symbolic link leads round in a loop"));
+        return Failure(path, QCoreApplication::translate("TSheetWriter", "the symbolic link leads round in a loop"));
     // A device or a pipe is no file to replace: replacing /dev/null would
     // leave a regular file where the system's device was.
     if (path == StandardOutput || (target.exists() && !target.isFile() && !target.isDir()))
@@ -67,15 +68,17 @@ QString TSheetWriter::WriteInPlace(const QString &path, const QByteArray &docume
 {
     QFile file;
     const bool toStandardOutput = path == StandardOutput;
-    const QString shown = toStandardOutput ? QStringLiteral("standard output") : path;
+    const QString shown = toStandardOutput ? QCoreApplication::translate("TSheetWriter", "standard output") : path;
     int handle = STDOUT_FILENO;
     if (!toStandardOutput) {
         // Opened without waiting: a pipe that no one reads would hold the
         // open until a reader came, which may be never.
         handle = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (handle < 0)
-            return Failure(shown, errno == ENXIO ? QStringLiteral("no program reads from the pipe")
-                                                 : QString::fromLocal8Bit(std::strerror(errno)));
+            return Failure(shown,
+                           errno == ENXIO
+                               ? QCoreApplication::translate("TSheetWriter", "no program reads from the pipe")
+                               : QString::fromLocal8Bit(std::strerror(errno)));
         ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
     }
     const bool opened = file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered,
@@ -98,12 +101,12 @@ bool TSheetWriter::LinkLoops(const QString &path)
 
 QString TSheetWriter::Title(const TFittingSheet &sheet)
 {
-    return sheet.BoardName + QStringLiteral(" Jumper Fitting Sheet");
+    return QCoreApplication::translate("TSheetWriter", "%1 Jumper Fitting Sheet").arg(sheet.BoardName);
 }
 
 QString TSheetWriter::Creator(const TFittingSheet &sheet)
 {
-    return sheet.BoardName + QStringLiteral(" Settings Program ") + sheet.Version;
+    return QCoreApplication::translate("TSheetWriter", "%1 Settings Program %2").arg(sheet.BoardName, sheet.Version);
 }
 
 QByteArray TSheetWriter::PdfDocument(const TFittingSheet &sheet)
@@ -160,12 +163,14 @@ QString TSheetWriter::Print(const QWidget &window, QPrinter &printer)
     printer.setCreator(Creator(sheet));
     QPainter painter;
     if (!painter.begin(&printer))
-        return QStringLiteral("The fitting sheet could not be printed: the printer \"%1\" did not start.")
+        return QCoreApplication::translate("TSheetWriter",
+                                           "The fitting sheet could not be printed: the printer \"%1\" did not start.")
             .arg(printer.printerName());
     const int dotsPerInch = printer.resolution();
     PaintPage(sheet, painter, printer.pageLayout().paintRectPixels(dotsPerInch).size(), dotsPerInch);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return QStringLiteral("The fitting sheet could not be printed on \"%1\".").arg(printer.printerName());
+        return QCoreApplication::translate("TSheetWriter", "The fitting sheet could not be printed on \"%1\".")
+            .arg(printer.printerName());
     return {};
 }
 
@@ -204,5 +209,6 @@ void TSheetWriter::PaintPage(const TFittingSheet &sheet, QPainter &painter, QSiz
 
 QString TSheetWriter::Failure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Cannot write the fitting sheet to \"%1\": %2").arg(path, reason);
+    return QCoreApplication::translate("TSheetWriter", "Cannot write the fitting sheet to \"%1\": %2")
+        .arg(path, reason);
 }

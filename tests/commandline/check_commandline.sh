@@ -60,6 +60,37 @@ LC_ALL=en_US.UTF-8 run --sheet "$out/letter.pdf"
 expect_status 0 "--sheet in en_US"
 pdfinfo "$out/letter.pdf" | grep -q '^Page size:.*(letter)' || fail "en_US does not give Letter"
 
+echo "German for a German user, however the language is set"
+# LANGUAGE wins over the locale, as in other Qt programs; without it
+# LC_ALL, LC_MESSAGES and LANG say the language.
+for setting in LANG=de_DE.UTF-8 LC_MESSAGES=de_DE.UTF-8 LANGUAGE=de:en "LANGUAGE=de LC_ALL=C"; do
+  read -r -a language <<<"$setting"
+  run_with "${language[@]}" XDG_RUNTIME_DIR="$out/runtime" -- \
+    --mode rs485-2w --termination off --io-voltage 3.3v --sheet "$out/german.pdf"
+  expect_status 0 "--sheet with $setting"
+  pdfinfo "$out/german.pdf" | grep -q '^Page size:.*(A4)' || fail "the German sheet is not A4"
+  for expected in "KORVA-9 Jumper-Bestückungsblatt" "Zu steckende Einstellungen" "RS-485 (Zweidraht)" \
+    "RS-485-Abschluss (485 C): offen" "PC/104+-Karten mit 3,3V" \
+    "485 A, B, D, E, F, G stecken; alle anderen offen lassen." "VI/O auf 3,3V, obere zwei Stifte überbrücken." \
+    "Technische Unterstützung" "montags bis freitags"; do
+    pdf_text "$out/german.pdf" | grep -qF -- "$expected" || fail "the sheet with $setting lacks \"$expected\""
+  done
+done
+run_with LANG=de_DE.UTF-8 -- --help
+expect_status 0 "--help in German"
+for expected in "Optionen:" "--sheet <DATEI>         Das Bestückungsblatt für diese Einstellungen als PDF" \
+  "Jede Einstellung mit ihren Werten ausgeben" "Zeigt Hilfe zu den Kommandozeilenoptionen an." \
+  "RS-485-Abschluss (Jumper 485 C)" "Protokoll/Betriebsart: rs232, rs422, rs485-2w,"; do
+  grep -qF -- "$expected" <<<"$stdout" || fail "the German help lacks \"$expected\": $stdout"
+done
+run_with LANG=de_DE.UTF-8 -- --mode rs485-3w
+expect_status 2 "a wrong value in German"
+expect_error "unbekannter Wert \"rs485-3w\" für --mode" "a wrong value in German"
+echo "English before German keeps the program English"
+run_with LANGUAGE=en:de LANG=de_DE.UTF-8 -- --help
+grep -qF -- "Write the fitting sheet for these settings to FILE" <<<"$stdout" \
+  || fail "LANGUAGE=en:de does not give English: $stdout"
+
 echo "settings listed without a display"
 run --list-settings
 expect_status 0 "--list-settings"

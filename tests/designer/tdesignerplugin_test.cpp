@@ -94,15 +94,24 @@ TEST_F(DesignerPlugin, ANewlyPlacedSupporterIsForOneCard)
     EXPECT_TRUE(TSupporterComponent().bSeries);
 }
 
-TEST_F(DesignerPlugin, StringPropertiesAreStoredUntranslated)
+// A text a user reads is saved for translation (lupdate collects it from
+// the form); a name, a file or entry numbers are not, and uic sets them in
+// file order, before the texts.
+TEST_F(DesignerPlugin, TextsAreTranslatableAndNamesAreNot)
 {
+    const QStringList translatable{"Title", "Lines", "Caption", "LeftPairName", "RightPairName",
+                                   "CallHow", "SupportText", "TitleText", "NotFoundText"};
     for (QDesignerCustomWidgetInterface *component : Collection->customWidgets()) {
         QDomDocument dom;
         ASSERT_TRUE(dom.setContent(component->domXml()));
         const QDomNodeList stringProperties = dom.elementsByTagName("stringpropertyspecification");
         EXPECT_GT(stringProperties.size(), 0) << component->name().toStdString();
-        for (int i = 0; i < stringProperties.size(); ++i)
-            EXPECT_EQ(stringProperties.at(i).toElement().attribute("notr"), "true");
+        for (int i = 0; i < stringProperties.size(); ++i) {
+            const QDomElement property = stringProperties.at(i).toElement();
+            const QString name = property.attribute("name");
+            EXPECT_EQ(property.attribute("notr"), translatable.contains(name) ? "" : "true")
+                << component->name().toStdString() << "." << name.toStdString();
+        }
     }
 }
 

@@ -50,6 +50,19 @@ runner_files=(
   bin/setupctrls-run
   share/man/man1/setupctrls-run.1.gz
 )
+# Each package's translations, one .qm for each .ts in the sources.
+translations_of() {
+  local ts
+  for ts in "$source/$1"/translations/*.ts; do
+    echo "share/$2/translations/$(basename "${ts%.ts}").qm"
+  done
+}
+read -r -a qm <<<"$(translations_of app korva9-setup | tr '\n' ' ')"
+program_files+=("${qm[@]}")
+read -r -a qm <<<"$(translations_of setupctrls setupctrls | tr '\n' ' ')"
+library_files+=("${qm[@]}")
+read -r -a qm <<<"$(translations_of runner setupctrls-run | tr '\n' ' ')"
+runner_files+=("${qm[@]}")
 while IFS= read -r header; do
   development_files+=("include/SetupCtrls/$(basename "$header")")
 done < <(find "$source/setupctrls" -name '*.h' ! -name '*_p.h')

@@ -51,7 +51,7 @@ THelpForm::THelpForm(QWidget *owner)
     : TSupportForm(owner)
 {
     setObjectName("HelpForm");
-    setWindowTitle("Instructions for Settings utility");
+    setWindowTitle(tr("Instructions for Settings utility"));
     // Above the main window only, as a dialog of it: it leaves the program's
     // other dialogs above it and goes with the main window when that is
     // minimised, which window managers do for a dialog but not for every
@@ -83,7 +83,7 @@ THelpForm::THelpForm(QWidget *owner)
 
 void THelpForm::CreateControls()
 {
-    HelpLabel = new QLabel("How to use this program", this);
+    HelpLabel = new QLabel(tr("How to use this program"), this);
     HelpLabel->setObjectName("HelpLabel");
     HelpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     HelpLabel->setFont(QFont("Verdana", 12, QFont::Bold));
@@ -98,7 +98,7 @@ void THelpForm::CreateControls()
     palette.setColor(QPalette::Base, TextBackground);
     HelpRich->setPalette(palette);
 
-    StartButton = CreateButton("StartButton", "Start", QRect(0, 105, ButtonWidth, 25));
+    StartButton = CreateButton("StartButton", tr("Start"), QRect(0, 105, ButtonWidth, 25));
     StartButton->setDefault(true);
     SetCancelButton(StartButton);
     setTabOrder(StartButton, HelpRich);

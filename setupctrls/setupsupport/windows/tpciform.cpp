@@ -21,7 +21,7 @@ TPCIForm::TPCIForm(QWidget *owner)
     setObjectName("PCIForm");
     PCIMemo = CreateMemo("PCIMemo", QRect(8, 8, 305, 89));
     PCIMemo->setFont(QFont("Tahoma", 10, QFont::Bold));
-    CloseButton = CreateButton("CloseButton", "Close",
+    CloseButton = CreateButton("CloseButton", tr("Close"),
                                QRect((NewWindowOuterWidth - ButtonWidth) / 2, 105, ButtonWidth, 25));
     SetCancelButton(CloseButton);
     setTabOrder(CloseButton, PCIMemo);

@@ -10,9 +10,9 @@ TTechForm::TTechForm(QWidget *owner)
     : TSupportForm(owner)
 {
     setObjectName("TechForm");
-    setWindowTitle("Technical Support");
+    setWindowTitle(tr("Technical Support"));
     TechMemo = CreateMemo("TechMemo", QRect(8, 8, 305, 89));
-    CloseButton = CreateButton("CloseButton", "Close", QRect(165, 105, 73, 25));
+    CloseButton = CreateButton("CloseButton", tr("Close"), QRect(165, 105, 73, 25));
     SetCancelButton(CloseButton);
     setTabOrder(CloseButton, TechMemo);
     CloseButton->setFocus();
@@ -25,13 +25,19 @@ TTechForm::TTechForm(QWidget *owner)
 
 QString TTechForm::DefaultSupportText()
 {
-    return QStringLiteral(
+    return QString::fromUtf8(QT_TRANSLATE_NOOP(
+        "TTechForm",
         "There are several ways to get technical support. First and fastest is to skim the relevant "
         "sections of the manual. However, some questions require personal assistance, and "
         "{CompanyName} stands ready to provide that help. You can call us {CallHow}"
         " for any of your product questions.\r\n\r\n"
         "In order to provide the best and fastest support possible, we ask that you be at your "
-        "computer when you call, and have the {CompanyName} product manual and Software Master CD at hand.");
+        "computer when you call, and have the {CompanyName} product manual and Software Master CD at hand."));
+}
+
+QString TTechForm::Translated(const QString &text)
+{
+    return tr(text.toUtf8().constData());
 }
 
 QString TTechForm::SupportText(const QString &text, const QString &companyName, const QString &callHow)

@@ -20,5 +20,7 @@ public:
     static QString SupportText(const QString &text, const QString &companyName, const QString &callHow);
     // The text a supporter starts with.
     static QString DefaultSupportText();
+    // The default text in the user's language; any other text as it is.
+    static QString Translated(const QString &text);
     void SetSupportText(const QString &text);
 };
