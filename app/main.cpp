@@ -1,10 +1,10 @@
 #include "tapplication.h"
-#include "tboardcommandline.h"
+#include "tboardcommandline_p.h"
 #include "tcommandline.h"
-#include "theadlessplatform.h"
+#include "theadlessplatform_p.h"
 #include "tmainform.h"
-#include "tmessagebox.h"
-#include "ttranslations.h"
+#include "tmessagebox_p.h"
+#include "ttranslations_p.h"
 
 #include <QIcon>
 #include <QTextStream>

@@ -2,7 +2,7 @@
 
 #include "tformloading.h"
 #include "tmainform.h"
-#include "tscreen.h"
+#include "tscreen_p.h"
 #include "tsetupsupporter.h"
 #include "ui_mainform.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tboardcommandline.h"
+#include "tboardcommandline_p.h"
 
 class TMainForm;
 

@@ -1,7 +1,8 @@
+#include "thighlightlooks_p.h"
 #include "tboardhighlight.h"
 #include "tboardimage.h"
-#include "thighlightbackdrop.h"
-#include "tpopupform.h"
+#include "thighlightbackdrop_p.h"
+#include "tpopupform_p.h"
 #include "testpictures.h"
 #include "tradiopanel.h"
 
@@ -24,7 +25,7 @@ struct TBenchBoard {
         Host.move(0, 0);
         Host.resize(700, 720);
         Image = new TBoardImage(&Host);
-        Image->CenterOnForm = false;
+        Image->setCenterOnForm(false);
         Image->SetPicture(SolidPicture(600, 660));
         int top = 5;
         for (const QSize &size : BoardSizes) {

@@ -1,5 +1,5 @@
 #include "tboardimage.h"
-#include "tboardzoom.h"
+#include "tboardzoom_p.h"
 #include "tmainform.h"
 
 #include <QTest>

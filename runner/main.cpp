@@ -1,12 +1,12 @@
 #include "tapplication.h"
-#include "tboardcommandline.h"
+#include "tboardcommandline_p.h"
 #include "tboardrunner.h"
 #include "tcheckcommand.h"
 #include "tfailurereport.h"
-#include "theadlessplatform.h"
-#include "tplatformchoice.h"
+#include "theadlessplatform_p.h"
+#include "tplatformchoice_p.h"
 #include "trunnerarguments.h"
-#include "ttranslations.h"
+#include "ttranslations_p.h"
 
 #include <QTextStream>
 #include <exception>

@@ -1,10 +1,10 @@
 #include "tboardformfile.h"
 
 #include "tboardloader.h"
-#include "tboundedfile.h"
+#include "tboundedfile_p.h"
 #include "tformprescan.h"
 #include "tjpegimage.h"
-#include "tjpeglimits.h"
+#include "tjpeglimits_p.h"
 #include "tsetupsupporter.h"
 
 #include <QDomElement>

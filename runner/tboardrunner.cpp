@@ -7,11 +7,11 @@
 #include "tboardloader.h"
 #include "tformloading.h"
 #include "tformrejected.h"
-#include "tscreen.h"
+#include "tscreen_p.h"
 #include "tsetupsupporter.h"
 #include "tstandardmenus.h"
 #include "tsupportercomponent.h"
-#include "ttranslations.h"
+#include "ttranslations_p.h"
 
 #include <QBuffer>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "tcheckcommand.h"
 
 #include "tapplication.h"
-#include "tboardcommandline.h"
+#include "tboardcommandline_p.h"
 #include "tboardrunner.h"
 #include "tformrejected.h"
 

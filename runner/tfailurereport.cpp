@@ -1,6 +1,6 @@
 #include "tfailurereport.h"
 
-#include "tmessagebox.h"
+#include "tmessagebox_p.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

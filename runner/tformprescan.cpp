@@ -1,6 +1,6 @@
 #include "tformprescan.h"
 
-#include "tboundedfile.h"
+#include "tboundedfile_p.h"
 #include "tconnectionpolicy.h"
 #include "tlinkedfiles.h"
 

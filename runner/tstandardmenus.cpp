@@ -1,9 +1,9 @@
 #include "tstandardmenus.h"
 
-#include "thelpform.h"
-#include "tsheetcommands.h"
+#include "thelpform_p.h"
+#include "tsheetcommands_p.h"
 #include "tsetupsupporter.h"
-#include "ttechform.h"
+#include "ttechform_p.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>

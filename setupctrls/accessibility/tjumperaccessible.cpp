@@ -1,7 +1,7 @@
-#include "tjumperaccessible.h"
+#include "tjumperaccessible_p.h"
 
 #include "tjumperframe.h"
-#include "tpanellabels.h"
+#include "tpanellabels_p.h"
 #include "ttwojumper.h"
 
 #include <QLabel>

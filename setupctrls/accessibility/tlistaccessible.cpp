@@ -1,6 +1,6 @@
-#include "tlistaccessible.h"
+#include "tlistaccessible_p.h"
 
-#include "tlistspeech.h"
+#include "tlistspeech_p.h"
 #include "tradiopanel.h"
 
 #include <QAbstractItemView>

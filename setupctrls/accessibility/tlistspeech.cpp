@@ -1,6 +1,6 @@
-#include "tlistspeech.h"
+#include "tlistspeech_p.h"
 
-#include "tspokennotice.h"
+#include "tspokennotice_p.h"
 
 #include <QAccessible>
 #include <QApplication>

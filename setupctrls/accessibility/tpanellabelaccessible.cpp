@@ -1,4 +1,4 @@
-#include "tpanellabelaccessible.h"
+#include "tpanellabelaccessible_p.h"
 
 #include "tradiopanel.h"
 
@@ -52,7 +52,7 @@ TPanelLabelAccessible::relations(QAccessible::Relation match) const
         return related;
     if (QWidget *buddy = Label()->buddy())
         related.append({QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled});
-    else if (IsSentence(Label()) && static_cast<const TRadioPanel *>(Label()->parentWidget())->FInPopup)
+    else if (IsSentence(Label()) && static_cast<const TRadioPanel *>(Label()->parentWidget())->InPopup())
         related.append({QAccessible::queryAccessibleInterface(Label()->parentWidget()),
                         QAccessible::Labelled});
     return related;

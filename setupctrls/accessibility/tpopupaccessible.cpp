@@ -1,6 +1,6 @@
-#include "tpopupaccessible.h"
+#include "tpopupaccessible_p.h"
 
-#include "tpopupform.h"
+#include "tpopupform_p.h"
 
 TPopupAccessible::TPopupAccessible(TPopupForm *popup)
     : QAccessibleWidget(popup, QAccessible::Dialog)

@@ -1,7 +1,7 @@
-#include "tradiopanelaccessible.h"
+#include "tradiopanelaccessible_p.h"
 
-#include "tpanellabelaccessible.h"
-#include "tpopupform.h"
+#include "tpanellabelaccessible_p.h"
+#include "tpopupform_p.h"
 #include "tradiopanel.h"
 
 #include <QLabel>
@@ -29,10 +29,10 @@ const TRadioPanel *TRadioPanelAccessible::Panel() const
 QString TRadioPanelAccessible::text(QAccessible::Text t) const
 {
     const TRadioPanel *panel = Panel();
-    if (t == QAccessible::Name && panel->accessibleName().isEmpty() && panel->FInPopup)
+    if (t == QAccessible::Name && panel->accessibleName().isEmpty() && panel->InPopup())
         return panel->window()->windowTitle();
     if (t == QAccessible::Description && panel->accessibleDescription().isEmpty())
-        return panel->FInPopup ? PopupDescription() : panel->Lines().join(QLatin1Char(' '));
+        return panel->InPopup() ? PopupDescription() : panel->Lines().join(QLatin1Char(' '));
     return QAccessibleWidget::text(t);
 }
 

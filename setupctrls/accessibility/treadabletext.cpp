@@ -1,4 +1,4 @@
-#include "treadabletext.h"
+#include "treadabletext_p.h"
 
 #include <QAccessible>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
-#include "tspokennotice.h"
+#include "tspokennotice_p.h"
 
-#include "tspokennoticeaccessible.h"
+#include "tspokennoticeaccessible_p.h"
 
 #include <QAccessible>
 

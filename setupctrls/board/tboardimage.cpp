@@ -1,11 +1,12 @@
 #include "tboardimage.h"
+#include "tboardimage_p.h"
 
 #include "tboardhighlight.h"
-#include "tboardzoom.h"
-#include "tcomponentreferences.h"
+#include "tboardzoom_p.h"
+#include "tcomponentreferences_p.h"
 #include "tdesignmode.h"
-#include "tformgeometry.h"
-#include "tstarttourevent.h"
+#include "tformgeometry_p.h"
+#include "tstarttourevent_p.h"
 
 #include <QDir>
 #include <QMenuBar>
@@ -15,28 +16,51 @@
 #include <exception>
 
 TBoardImage::TBoardImage(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), d(std::make_unique<TBoardImagePrivate>())
 {
-    FPicture.OnChange = [this] { PictureUpdated(); };
+    d->FPicture.OnChange = [this] { PictureUpdated(); };
     resize(105, 105);
     SetStretch(false);
     new TBoardZoom(this);
 }
 
+TBoardImage::~TBoardImage() = default;
+
+TPicture &TBoardImage::Picture() { return d->FPicture; }
+const TPicture &TBoardImage::Picture() const { return d->FPicture; }
+bool TBoardImage::Stretch() const { return d->FStretch; }
+bool TBoardImage::Center() const { return d->FCenter; }
+bool TBoardImage::Scale() const { return d->FScale; }
+bool TBoardImage::Transparent() const { return d->FTransparent; }
+bool TBoardImage::AutoSize() const { return d->FAutoSize; }
+TBoardImage::TAlign TBoardImage::Align() const { return d->FAlign; }
+void TBoardImage::SetAlign(TAlign value) { d->FAlign = value; }
+QMenuBar *TBoardImage::Menu() const { return d->FMenu; }
+void TBoardImage::SetMenu(QMenuBar *menu) { d->FMenu = menu; }
+TBoardHighlight *TBoardImage::First() const { return d->FFirst; }
+void TBoardImage::SetFirst(TBoardHighlight *highlight) { d->FFirst = highlight; }
+const QString &TBoardImage::PictureSource() const { return d->FPictureSource; }
+bool TBoardImage::IsCenteredOnForm() const { return d->FCenterOnForm; }
+void TBoardImage::setCenterOnForm(bool value) { d->FCenterOnForm = value; }
+double TBoardImage::AspectRatio() const { return d->FAspectRatio; }
+bool TBoardImage::DesignRecorded() const { return d->FDesignRecorded; }
+int TBoardImage::DesignLeft() const { return d->FDesignLeft; }
+int TBoardImage::DesignTop() const { return d->FDesignTop; }
+
 void TBoardImage::SetPicture(const TPicture &value)
 {
-    FPicture.Assign(value);
+    d->FPicture.Assign(value);
 }
 
 // The path is the property's value even when it holds no picture, so that
 // a form designer saves what was given.
 void TBoardImage::setPicture(const QString &source)
 {
-    if (source == FPictureSource)
+    if (source == d->FPictureSource)
         return;
-    FPictureSource = source;
+    d->FPictureSource = source;
     if (source.isEmpty()) {
-        FPicture.Clear();
+        d->FPicture.Clear();
         return;
     }
     try {
@@ -51,12 +75,14 @@ void TBoardImage::setPicture(const QString &source)
 // at run time, whoever loads the form resolves it.
 void TBoardImage::LoadPicture()
 {
-    QString path = FPictureSource;
+    QString path = d->FPictureSource;
     const QString folder = TDesignMode::FormFolder(this);
     if (!folder.isEmpty() && QDir::isRelativePath(path) && !path.startsWith(QLatin1Char(':')))
         path = QDir(folder).filePath(path);
+    // A form gives the panel its size before its picture, which is then
+    // decoded at the scale drawn at that size.
     TPicture picture;
-    picture.SetGraphic(TJpegImage::LoadFromFile(path));
+    picture.SetGraphic(TJpegImage::LoadFromFile(path, size() * devicePixelRatioF()));
     SetPicture(picture);
 }
 
@@ -65,7 +91,7 @@ void TBoardImage::LoadPicture()
 // holds the picture.
 void TBoardImage::RetryDesignPicture()
 {
-    if (FPictureSource.isEmpty() || FPicture.HasGraphic())
+    if (d->FPictureSource.isEmpty() || d->FPicture.HasGraphic())
         return;
     try {
         LoadPicture();
@@ -76,50 +102,50 @@ void TBoardImage::RetryDesignPicture()
 
 QString TBoardImage::FirstName() const
 {
-    if (FFirstTyped.Editing())
-        return FFirstTyped.Typed();
-    return First ? First->objectName() : FFirstName;
+    if (d->FFirstTyped.Editing())
+        return d->FFirstTyped.Typed();
+    return d->FFirst ? d->FFirst->objectName() : d->FFirstName;
 }
 
 void TBoardImage::setFirst(const QString &name)
 {
-    if (FLoaded && TDesignMode::IsDesigning(this)) {
-        FFirstTyped.Type(FirstName(), name);
+    if (d->FLoaded && TDesignMode::IsDesigning(this)) {
+        d->FFirstTyped.Type(FirstName(), name);
         return;
     }
-    FFirstName = name;
-    if (FLoaded)
+    d->FFirstName = name;
+    if (d->FLoaded)
         ResolveFirst();
 }
 
 QString TBoardImage::MenuName() const
 {
-    if (FMenuTyped.Editing())
-        return FMenuTyped.Typed();
-    return Menu ? Menu->objectName() : FMenuName;
+    if (d->FMenuTyped.Editing())
+        return d->FMenuTyped.Typed();
+    return d->FMenu ? d->FMenu->objectName() : d->FMenuName;
 }
 
 void TBoardImage::setMenu(const QString &name)
 {
-    if (FLoaded && TDesignMode::IsDesigning(this)) {
-        FMenuTyped.Type(MenuName(), name);
+    if (d->FLoaded && TDesignMode::IsDesigning(this)) {
+        d->FMenuTyped.Type(MenuName(), name);
         return;
     }
-    FMenuName = name;
-    if (FLoaded)
+    d->FMenuName = name;
+    if (d->FLoaded)
         ResolveMenu();
 }
 
 QStringList TBoardImage::FinishReferenceEdits()
 {
     QStringList refused;
-    if (FFirstTyped.Editing()) {
-        if (!FFirstTyped.Finish<TBoardHighlight>(window(), FFirstName))
+    if (d->FFirstTyped.Editing()) {
+        if (!d->FFirstTyped.Finish<TBoardHighlight>(window(), d->FFirstName))
             refused << QStringLiteral("First");
         ResolveFirst();
     }
-    if (FMenuTyped.Editing()) {
-        if (!FMenuTyped.Finish<QMenuBar>(window(), FMenuName))
+    if (d->FMenuTyped.Editing()) {
+        if (!d->FMenuTyped.Finish<QMenuBar>(window(), d->FMenuName))
             refused << QStringLiteral("Menu");
         ResolveMenu();
     }
@@ -131,42 +157,42 @@ QStringList TBoardImage::FinishReferenceEdits()
 // is set.
 void TBoardImage::Loaded()
 {
-    FLoaded = true;
+    d->FLoaded = true;
     KeepAutoSize();
-    if (!FFirstName.isEmpty())
+    if (!d->FFirstName.isEmpty())
         ResolveFirst();
-    if (!FMenuName.isEmpty())
+    if (!d->FMenuName.isEmpty())
         ResolveMenu();
 }
 
 void TBoardImage::ResolveFirst()
 {
-    First = TComponentReferences::Find<TBoardHighlight>(this, FFirstName, "First");
+    d->FFirst = TComponentReferences::Find<TBoardHighlight>(this, d->FFirstName, "First");
 }
 
 void TBoardImage::ResolveMenu()
 {
-    Menu = TComponentReferences::Find<QMenuBar>(this, FMenuName, "Menu");
+    d->FMenu = TComponentReferences::Find<QMenuBar>(this, d->FMenuName, "Menu");
 }
 
 void TBoardImage::SetStretch(bool value)
 {
-    ChangeDrawing(FStretch, value);
+    ChangeDrawing(d->FStretch, value);
 }
 
 void TBoardImage::SetCenter(bool value)
 {
-    ChangeDrawing(FCenter, value);
+    ChangeDrawing(d->FCenter, value);
 }
 
 void TBoardImage::SetScale(bool value)
 {
-    ChangeDrawing(FScale, value);
+    ChangeDrawing(d->FScale, value);
 }
 
 void TBoardImage::SetTransparent(bool value)
 {
-    ChangeDrawing(FTransparent, value);
+    ChangeDrawing(d->FTransparent, value);
 }
 
 void TBoardImage::ChangeDrawing(bool &field, bool value)
@@ -179,10 +205,10 @@ void TBoardImage::ChangeDrawing(bool &field, bool value)
 
 void TBoardImage::SetAutoSize(bool value)
 {
-    if (value == FAutoSize)
+    if (value == d->FAutoSize)
         return;
-    FAutoSize = value;
-    if (FAutoSize)
+    d->FAutoSize = value;
+    if (d->FAutoSize)
         AutoSizeTo(SizeForPicture());
 }
 
@@ -191,42 +217,42 @@ void TBoardImage::SetAutoSize(bool value)
 // the picture sized the panel gives back the size the form gave it.
 void TBoardImage::setAutoSize(bool value)
 {
-    const bool sizedByPicture = FAutoSize && FGivenSize.isValid() && size() == FAutoSizedTo;
+    const bool sizedByPicture = d->FAutoSize && d->FGivenSize.isValid() && size() == d->FAutoSizedTo;
     SetAutoSize(value);
     if (!value && sizedByPicture)
-        resize(FGivenSize);
+        resize(d->FGivenSize);
 }
 
 void TBoardImage::AutoSizeTo(QSize wanted)
 {
-    if (size() != FAutoSizedTo)
-        FGivenSize = size();
+    if (size() != d->FAutoSizedTo)
+        d->FGivenSize = size();
     resize(wanted);
-    FAutoSizedTo = size();
+    d->FAutoSizedTo = size();
 }
 
 QRect TBoardImage::DrawRect() const
 {
     if (const TBoardZoom *zoom = TBoardZoom::Of(this); zoom && zoom->Zoomed())
         return zoom->PictureRect();
-    const int pw = FPicture.Width(), ph = FPicture.Height();
-    if (FStretch)
+    const int pw = d->FPicture.Width(), ph = d->FPicture.Height();
+    if (d->FStretch)
         return QRect(0, 0, width(), height());
-    if (FCenter)
+    if (d->FCenter)
         return QRect((width() - pw) / 2, (height() - ph) / 2, pw, ph);
     return QRect(0, 0, pw, ph);
 }
 
 QSize TBoardImage::SizeForPicture() const
 {
-    const int pw = FPicture.Width(), ph = FPicture.Height();
+    const int pw = d->FPicture.Width(), ph = d->FPicture.Height();
     QSize wanted = size();
     // A panel being designed without a picture keeps the size it was given.
     if (TDesignMode::IsDesigning(this) && (pw <= 0 || ph <= 0))
         return wanted;
-    if (FAlign == alNone || FAlign == alLeft || FAlign == alRight)
+    if (d->FAlign == alNone || d->FAlign == alLeft || d->FAlign == alRight)
         wanted.setWidth(pw);
-    if (FAlign == alNone || FAlign == alTop || FAlign == alBottom)
+    if (d->FAlign == alNone || d->FAlign == alTop || d->FAlign == alBottom)
         wanted.setHeight(ph);
     return wanted;
 }
@@ -236,16 +262,16 @@ QSize TBoardImage::SizeForPicture() const
 void TBoardImage::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        FLeftPressed = !childAt(event->position().toPoint());
+        d->FLeftPressed = !childAt(event->position().toPoint());
     QWidget::mousePressEvent(event);
 }
 
 void TBoardImage::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    const bool isClick = event->button() == Qt::LeftButton && FLeftPressed && rect().contains(at) && !childAt(at);
+    const bool isClick = event->button() == Qt::LeftButton && d->FLeftPressed && rect().contains(at) && !childAt(at);
     if (event->button() == Qt::LeftButton)
-        FLeftPressed = false;
+        d->FLeftPressed = false;
     QWidget::mouseReleaseEvent(event);
     if (isClick)
         emit clicked();
@@ -261,7 +287,7 @@ void TBoardImage::resizeEvent(QResizeEvent *event)
 // its constraints); a panel aligned to an edge gives way along that edge.
 void TBoardImage::KeepAutoSize()
 {
-    if (!FAutoSize || FPicture.Width() <= 0 || FPicture.Height() <= 0 || TBoardZoom::IsZoomed(this))
+    if (!d->FAutoSize || d->FPicture.Width() <= 0 || d->FPicture.Height() <= 0 || TBoardZoom::IsZoomed(this))
         return;
     const QSize wanted = SizeForPicture().boundedTo(maximumSize()).expandedTo(minimumSize());
     if (wanted != size())
@@ -270,27 +296,27 @@ void TBoardImage::KeepAutoSize()
 
 void TBoardImage::UpdateAspectRatio()
 {
-    const int pw = FPicture.Width(), ph = FPicture.Height();
+    const int pw = d->FPicture.Width(), ph = d->FPicture.Height();
     if (pw <= 0 || ph <= 0)
         return;
     const double ratio = double(ph) / double(pw);
-    FAspectRatio = std::isfinite(ratio) ? ratio : 1.0;
+    d->FAspectRatio = std::isfinite(ratio) ? ratio : 1.0;
 }
 
 void TBoardImage::PictureUpdated()
 {
     UpdateAspectRatio();
-    const int pw = FPicture.Width(), ph = FPicture.Height();
-    if (FAutoSize && pw > 0 && ph > 0)
+    const int pw = d->FPicture.Width(), ph = d->FPicture.Height();
+    if (d->FAutoSize && pw > 0 && ph > 0)
         AutoSizeTo(QSize(pw, ph)); // Qt clamps to the constraints
-    if (TJpegImage *graphic = FPicture.Graphic()) {
-        graphic->SetTransparent(FTransparent);
+    if (TJpegImage *graphic = d->FPicture.Graphic()) {
+        graphic->SetTransparent(d->FTransparent);
         SetOpaque(!graphic->Transparent()
-                  && (FStretch || (pw >= width() && ph >= height())));
+                  && (d->FStretch || (pw >= width() && ph >= height())));
     } else {
         SetOpaque(false);
     }
-    if (!FPainting)
+    if (!d->FPainting)
         update();
 }
 
@@ -308,16 +334,16 @@ bool TBoardImage::IsOpaque() const
 
 void TBoardImage::RecordDesignPosition()
 {
-    if (FDesignRecorded)
+    if (d->FDesignRecorded)
         return;
-    FDesignLeft = x();
-    FDesignTop = y();
-    FDesignRecorded = true;
+    d->FDesignLeft = x();
+    d->FDesignTop = y();
+    d->FDesignRecorded = true;
 }
 
 bool TBoardImage::CenterOnParent()
 {
-    if (!CenterOnForm || !parentWidget() || TDesignMode::IsDesigning(this) || TBoardZoom::IsZoomed(this))
+    if (!d->FCenterOnForm || !parentWidget() || TDesignMode::IsDesigning(this) || TBoardZoom::IsZoomed(this))
         return false;
     const QPoint before = pos();
     const QSize outer = TFormGeometry::ParentOuterSize(this);
@@ -340,13 +366,13 @@ void TBoardImage::paintEvent(QPaintEvent *)
         RetryDesignPicture();
         KeepDesignAspect();
     }
-    const bool wasPainting = FPainting;
-    FPainting = true;
+    const bool wasPainting = d->FPainting;
+    d->FPainting = true;
     struct TRestore {
         bool &Flag;
         bool Value;
         ~TRestore() { Flag = Value; }
-    } restore{FPainting, wasPainting};
+    } restore{d->FPainting, wasPainting};
     {
         QPainter painter(this);
         DrawPicture(painter);
@@ -359,10 +385,10 @@ void TBoardImage::paintEvent(QPaintEvent *)
 
 void TBoardImage::KeepDesignAspect()
 {
-    if (!FScale)
+    if (!d->FScale)
         return;
     // Qt's rounding of halves goes away from zero; ties go to the even one.
-    const int scaled = int(std::nearbyint(width() * FAspectRatio));
+    const int scaled = int(std::nearbyint(width() * d->FAspectRatio));
     if (scaled != height())
         resize(width(), scaled);
 }
@@ -378,7 +404,7 @@ void TBoardImage::DrawDesignFrame(QPainter &painter) const
 
 void TBoardImage::DrawPicture(QPainter &painter) const
 {
-    if (const TJpegImage *graphic = FPicture.Graphic()) {
+    if (const TJpegImage *graphic = d->FPicture.Graphic()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         graphic->Draw(painter, DrawRect());
     }
@@ -398,9 +424,9 @@ bool TBoardImage::event(QEvent *event)
 // First's twins take part as for a real pointer.
 void TBoardImage::StartTour()
 {
-    if (!First)
+    if (!d->FFirst)
         return;
-    First->MouseEnter();
-    First->Click();
-    First->MouseLeave();
+    d->FFirst->MouseEnter();
+    d->FFirst->Click();
+    d->FFirst->MouseLeave();
 }

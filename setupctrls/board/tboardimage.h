@@ -1,14 +1,16 @@
 #pragma once
 
+#include "setupctrls_export.h"
 #include "tpicture.h"
-#include "ttypedreference.h"
 
 #include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QPainter;
 class TBoardHighlight;
+class TBoardImagePrivate;
 
 // The panel that shows the board photograph and carries the highlight
 // circles as its children. At run time it keeps itself centred on the window
@@ -22,7 +24,7 @@ class TBoardHighlight;
 // A form stores the picture as a file or resource path, and First and Menu
 // as object names, which Loaded() resolves once the whole form exists.
 // Forms set properties through the Qt-style setters, as uic generates them.
-class TBoardImage : public QWidget {
+class SETUPCTRLS_EXPORT TBoardImage : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString First READ FirstName WRITE setFirst)
     Q_PROPERTY(QString Menu READ MenuName WRITE setMenu)
@@ -39,34 +41,37 @@ public:
     Q_ENUM(TAlign)
 
     explicit TBoardImage(QWidget *parent = nullptr);
+    ~TBoardImage() override;
 
-    TPicture &Picture() { return FPicture; }
-    const TPicture &Picture() const { return FPicture; }
+    TPicture &Picture();
+    const TPicture &Picture() const;
     void SetPicture(const TPicture &value);
 
-    bool Stretch() const { return FStretch; }
+    bool Stretch() const;
     void SetStretch(bool value);
-    bool Center() const { return FCenter; }
+    bool Center() const;
     void SetCenter(bool value);
-    bool Scale() const { return FScale; }
+    bool Scale() const;
     void SetScale(bool value);
-    bool Transparent() const { return FTransparent; }
+    bool Transparent() const;
     void SetTransparent(bool value);
-    bool AutoSize() const { return FAutoSize; }
+    bool AutoSize() const;
     void SetAutoSize(bool value);
-    TAlign Align() const { return FAlign; }
-    void SetAlign(TAlign value) { FAlign = value; }
+    TAlign Align() const;
+    void SetAlign(TAlign value);
 
-    // Guarded: a form's connection or a host may delete either while the
-    // panel lives.
-    QPointer<QMenuBar> Menu;
-    QPointer<TBoardHighlight> First;
-    bool CenterOnForm = true;
+    // The menu bar the circles list themselves in, and the circle the
+    // guided tour starts with. Guarded: a form's connection or a host may
+    // delete either while the panel lives, and they then read null.
+    QMenuBar *Menu() const;
+    void SetMenu(QMenuBar *menu);
+    TBoardHighlight *First() const;
+    void SetFirst(TBoardHighlight *highlight);
 
     // The picture's file or resource path, empty when the picture was given
     // otherwise. A path that holds no readable JPEG is reported on standard
     // error and leaves the picture as it was; the path is kept.
-    const QString &PictureSource() const { return FPictureSource; }
+    const QString &PictureSource() const;
     void setPicture(const QString &source);
     QString FirstName() const;
     void setFirst(const QString &name);
@@ -78,8 +83,10 @@ public:
     // properties whose typed name was refused.
     Q_INVOKABLE QStringList FinishReferenceEdits();
 
-    bool IsCenteredOnForm() const { return CenterOnForm; }
-    void setCenterOnForm(bool value) { CenterOnForm = value; }
+    // At run time the panel keeps itself centred on its window; true by
+    // default.
+    bool IsCenteredOnForm() const;
+    void setCenterOnForm(bool value);
     void setScale(bool value) { SetScale(value); }
     void setCenter(bool value) { SetCenter(value); }
     void setStretch(bool value) { SetStretch(value); }
@@ -87,10 +94,10 @@ public:
     void setAlign(TAlign value) { SetAlign(value); }
     void setAutoSize(bool value);
 
-    double AspectRatio() const { return FAspectRatio; }
-    bool DesignRecorded() const { return FDesignRecorded; }
-    int DesignLeft() const { return FDesignLeft; }
-    int DesignTop() const { return FDesignTop; }
+    double AspectRatio() const;
+    bool DesignRecorded() const;
+    int DesignLeft() const;
+    int DesignTop() const;
     bool IsOpaque() const;
 
     QRect DrawRect() const;
@@ -134,25 +141,5 @@ private:
     void ResolveMenu();
     void KeepDesignAspect();
 
-    TPicture FPicture;
-    bool FStretch = false;
-    bool FCenter = false;
-    bool FTransparent = false;
-    bool FPainting = false;
-    double FAspectRatio = 1.0;
-    bool FScale = true;
-    bool FAutoSize = true;
-    TAlign FAlign = alNone;
-    bool FDesignRecorded = false;
-    int FDesignLeft = 0;
-    int FDesignTop = 0;
-    QString FPictureSource;
-    QString FFirstName;
-    QString FMenuName;
-    TTypedReference FFirstTyped;
-    TTypedReference FMenuTyped;
-    bool FLoaded = false;
-    bool FLeftPressed = false;
-    QSize FGivenSize;   // the size last given from outside, before the picture sized the panel
-    QSize FAutoSizedTo; // the size the picture last gave
+    const std::unique_ptr<TBoardImagePrivate> d;
 };

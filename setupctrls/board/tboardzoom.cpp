@@ -1,8 +1,8 @@
-#include "tboardzoom.h"
+#include "tboardzoom_p.h"
 
 #include "tboardimage.h"
 #include "tdesignmode.h"
-#include "tspokennotice.h"
+#include "tspokennotice_p.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,8 +90,8 @@ void TBoardZoom::Start()
     FPanel->parentWidget()->installEventFilter(this);
     MakeActions();
     FPanel->window()->addActions({FZoomIn, FZoomOut, FActualSize});
-    if (FPanel->Menu)
-        AddViewMenu(FPanel->Menu);
+    if (FPanel->Menu())
+        AddViewMenu(FPanel->Menu());
     UpdateActions();
 }
 

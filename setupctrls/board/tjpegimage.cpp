@@ -1,7 +1,7 @@
 #include "tjpegimage.h"
 
-#include "tboundedfile.h"
-#include "tjpeglimits.h"
+#include "tboundedfile_p.h"
+#include "tjpeglimits_p.h"
 
 #include <QDebug>
 #include <QFile>
@@ -86,16 +86,16 @@ struct TJpegImage::TDecoded {
 // The compressed photograph stays for finer decodings later, as a copy: a
 // mapping would hold a resource that a form designer unregisters when it
 // closes the form, and a file that is rewritten while mapped faults.
-TJpegImage TJpegImage::LoadFromFile(const QString &path)
+TJpegImage TJpegImage::LoadFromFile(const QString &path, QSize likelyShown)
 {
     TBoundedFile::Check(path, TJpegLimits::MaxFileBytes);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(("Cannot open " + path + ": " + file.errorString()).toStdString());
-    return Decode(file.readAll());
+    return Decode(file.readAll(), likelyShown);
 }
 
-TJpegImage TJpegImage::Decode(const QByteArray &data)
+TJpegImage TJpegImage::Decode(const QByteArray &data, QSize likelyShown)
 {
     jpeg_decompress_struct info{};
     TErrorManager errors{};
@@ -103,6 +103,7 @@ TJpegImage TJpegImage::Decode(const QByteArray &data)
     // Declared before setjmp: the jump back must skip no constructed object.
     TJpegImage result;
     std::vector<unsigned char> row;
+    QImage kept;
     if (setjmp(errors.Escape))
         Refuse(info, std::string("Not a readable JPEG image: ") + errors.Message);
     StartReading(info, errors, data);
@@ -115,23 +116,36 @@ TJpegImage TJpegImage::Decode(const QByteArray &data)
     result.FLumaSampling = QSize(info.comp_info[0].h_samp_factor, info.comp_info[0].v_samp_factor);
     if (info.num_components >= 3)
         result.FChromaSampling = QSize(info.comp_info[1].h_samp_factor, info.comp_info[1].v_samp_factor);
-    // The whole file is read once at the coarsest scale, which costs little
-    // more than its entropy decoding: a file cut short or damaged is refused
-    // now, with the board, rather than drawn grey or torn later.
-    info.scale_num = 1;
+    // The whole file is read once now, so that a file cut short or damaged
+    // is refused with the board rather than drawn grey or torn later. Most of
+    // the cost is its entropy decoding, whatever the scale: read at the scale
+    // it will be drawn at, the pass is also the first drawing's decoding
+    // (a second pass would double the photograph's share of the start-up);
+    // without a size, at the coarsest scale, and only checked.
+    const int eighths = likelyShown.isEmpty() ? 1 : result.EighthsCovering(likelyShown);
+    info.scale_num = unsigned(eighths);
     info.scale_denom = 8;
-    info.out_color_space = JCS_EXT_BGRX;
+    info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32
     jpeg_start_decompress(&info);
-    row.resize(size_t(info.output_width) * 4);
-    JSAMPROW rowPointer = row.data();
-    while (info.output_scanline < info.output_height)
+    if (!likelyShown.isEmpty()) {
+        kept = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+        if (kept.isNull())
+            Refuse(info, "JPEG image too large to hold in memory");
+    } else {
+        row.resize(size_t(info.output_width) * 4);
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW rowPointer = kept.isNull() ? row.data() : kept.scanLine(int(info.output_scanline));
         jpeg_read_scanlines(&info, &rowPointer, 1);
+    }
     jpeg_finish_decompress(&info);
     if (errors.Base.num_warnings > 0)
         Refuse(info, std::string("Not a readable JPEG image: ") + errors.Message);
     jpeg_destroy_decompress(&info);
     result.FData = data;
     result.FDecoded = std::make_shared<TDecoded>();
+    if (!kept.isNull())
+        result.FDecoded->ByEighths.emplace(eighths, std::move(kept));
     return result;
 }
 

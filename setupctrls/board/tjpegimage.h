@@ -1,5 +1,7 @@
 #pragma once
 
+#include "setupctrls_export.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
@@ -14,13 +16,15 @@ class QPainter;
 // far more pixels than it is shown with costs little more than one made at
 // the shown size. Drawing it larger later decodes it finer. Copies share
 // the decoded pixels.
-class TJpegImage {
+class SETUPCTRLS_EXPORT TJpegImage {
 public:
     // Throws std::runtime_error with libjpeg's own message when the data is
     // not a JPEG it can decode whole (a file cut short counts as broken),
-    // and when it declares more pixels than TJpegLimits allows.
-    static TJpegImage Decode(const QByteArray &data);
-    static TJpegImage LoadFromFile(const QString &path);
+    // and when it declares more pixels than the decoder's limits allow.
+    // The whole file is decoded to check it; given the size it will likely
+    // be drawn at, in device pixels, that decoding is kept for the drawing.
+    static TJpegImage Decode(const QByteArray &data, QSize likelyShown = QSize());
+    static TJpegImage LoadFromFile(const QString &path, QSize likelyShown = QSize());
 
     // The full size, in the file's own pixels.
     int Width() const { return FSize.width(); }

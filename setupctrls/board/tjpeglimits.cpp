@@ -1,4 +1,4 @@
-#include "tjpeglimits.h"
+#include "tjpeglimits_p.h"
 
 #include <jpeglib.h>
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "setupctrls_export.h"
 #include "tjpegimage.h"
 
 #include <functional>
 #include <optional>
 
 // Holds at most one graphic and reports every change of its content.
-class TPicture {
+class SETUPCTRLS_EXPORT TPicture {
 public:
     std::function<void()> OnChange;
 

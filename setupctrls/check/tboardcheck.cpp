@@ -1,7 +1,7 @@
 #include "tboardcheck.h"
 
-#include "thighlightcheck.h"
-#include "tpanelcheck.h"
+#include "thighlightcheck_p.h"
+#include "tpanelcheck_p.h"
 
 #include <QLayout>
 #include <QWidget>

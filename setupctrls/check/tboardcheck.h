@@ -1,5 +1,6 @@
 #pragma once
 
+#include "setupctrls_export.h"
 #include "tfinding.h"
 
 #include <QList>
@@ -20,7 +21,7 @@ class QWidget;
 // label or accessible name, a jumper without a caption, a circle outside
 // its picture, a popup that finds no room beside its circle on a
 // 1024 × 768 screen, list entries that no jumper tells apart.
-class TBoardCheck {
+class SETUPCTRLS_EXPORT TBoardCheck {
 public:
     static QList<TFinding> Check(QWidget *window);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "setupctrls_export.h"
+
 #include <QString>
 
 // One fault or doubt about a board's form, as a maker reads it: where it
@@ -7,7 +9,7 @@
 // the line of the offending element or property; one from a built window
 // carries the component and property it is about, which whoever knows the
 // form's file turns into a line.
-class TFinding {
+class SETUPCTRLS_EXPORT TFinding {
 public:
     enum TSeverity { Warning, Error };
 

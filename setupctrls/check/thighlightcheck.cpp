@@ -1,8 +1,9 @@
-#include "thighlightcheck.h"
+#include "thighlightcheck_p.h"
+#include "thighlightpopup_p.h"
 
 #include "tboardhighlight.h"
 #include "tboardimage.h"
-#include "tpopupplacement.h"
+#include "tpopupplacement_p.h"
 #include "tradiopanel.h"
 
 #include <QHash>
@@ -102,7 +103,7 @@ void THighlightCheck::CheckPopupRoom(const QWidget *window, const TBoardHighligh
     const TRadioPanel *panel = PanelOf(window, highlight);
     if (!panel || panel->window() != window)
         return; // already in its popup
-    const QSize size = THighlightPopup::ClientSize(panel, panel->MemoHeight);
+    const QSize size = THighlightPopup::ClientSize(panel, panel->MemoHeightValue());
     const QRect screen(0, 0, SmallScreenWidth, SmallScreenHeight);
     const QRect circle(highlight->mapTo(window, QPoint(0, 0)), highlight->size());
     const QRect wanted(panel->mapTo(window, QPoint(0, 0)), size);

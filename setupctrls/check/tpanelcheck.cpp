@@ -1,6 +1,6 @@
-#include "tpanelcheck.h"
+#include "tpanelcheck_p.h"
 
-#include "tlistjumperlink.h"
+#include "tlistjumperlink_p.h"
 #include "tradiopanel.h"
 #include "tthreejumper.h"
 #include "ttwojumper.h"

@@ -1,4 +1,4 @@
-#include "tmessagebox.h"
+#include "tmessagebox_p.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "tcomponentnames.h"
+#include "tcomponentnames_p.h"
 
 #include <QObject>
 

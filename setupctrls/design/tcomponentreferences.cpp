@@ -1,4 +1,4 @@
-#include "tcomponentreferences.h"
+#include "tcomponentreferences_p.h"
 
 #include <QDebug>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "setupctrls_export.h"
+
 #include <QString>
 
 class QObject;
@@ -13,7 +15,7 @@ class QWidget;
 // A form designer also builds its forms' previews from the plugin; those
 // run as at run time. The plugin therefore tells which marked widgets sit in
 // a form being edited, and where that form's file lies.
-class TDesignMode {
+class SETUPCTRLS_EXPORT TDesignMode {
 public:
     using TEditedCheck = bool (*)(const QWidget *widget);
     using TFolderLookup = QString (*)(const QWidget *widget);

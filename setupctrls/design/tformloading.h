@@ -1,12 +1,14 @@
 #pragma once
 
+#include "setupctrls_export.h"
+
 class QObject;
 
 // The step after a whole form has been built (by uic's setupUi, a
 // QUiLoader or the form designer): every component that holds references
 // to others by name resolves them now, when all of them exist. A component
 // takes part by declaring an invokable Loaded().
-class TFormLoading {
+class SETUPCTRLS_EXPORT TFormLoading {
 public:
     // Runs Loaded() on every descendant of `form`, in creation order.
     static void Finish(QObject *form);

@@ -1,11 +1,11 @@
-#include "thighlightpanelreference.h"
+#include "thighlightpanelreference_p.h"
 
 #include "tboardhighlight.h"
-#include "tcomponentreferences.h"
+#include "tcomponentreferences_p.h"
 #include "tdesignmode.h"
-#include "thighlighttwins.h"
+#include "thighlighttwins_p.h"
 #include "thighlighttypes.h"
-#include "tmessagebox.h"
+#include "tmessagebox_p.h"
 #include "tradiopanel.h"
 
 #include <QDebug>

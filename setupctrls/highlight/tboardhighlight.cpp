@@ -1,14 +1,16 @@
 #include "tboardhighlight.h"
+#include "tboardhighlight_p.h"
+#include "tpopupform_p.h"
 
 #include "tboardimage.h"
-#include "tboardzoom.h"
+#include "tboardzoom_p.h"
 #include "tdesignmode.h"
-#include "tmessagebox.h"
-#include "thighlightbackdrop.h"
-#include "thighlightkeys.h"
-#include "thighlighttitles.h"
-#include "thighlighttwins.h"
-#include "tpointermotion.h"
+#include "tmessagebox_p.h"
+#include "thighlightbackdrop_p.h"
+#include "thighlightkeys_p.h"
+#include "thighlighttitles_p.h"
+#include "thighlighttwins_p.h"
+#include "tpointermotion_p.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -30,7 +32,7 @@ QAccessibleInterface *AccessibleHighlight(const QString &className, QObject *obj
 } // namespace
 
 TBoardHighlight::TBoardHighlight(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), d(std::make_unique<TBoardHighlightPrivate>(this))
 {
     static const bool accessible = (QAccessible::installFactory(&AccessibleHighlight), true);
     Q_UNUSED(accessible);
@@ -43,22 +45,48 @@ TBoardHighlight::TBoardHighlight(QWidget *parent)
 
 TBoardHighlight::~TBoardHighlight() = default;
 
+THighlightType TBoardHighlight::HighlightType() const { return d->FHighlightType; }
+TColor TBoardHighlight::TintColor() const { return d->FTintColor; }
+float TBoardHighlight::NormalBlend() const { return d->FNormalBlend; }
+float TBoardHighlight::HoverBlend() const { return d->FHoverBlend; }
+float TBoardHighlight::BrightBlend() const { return d->FBrightBlend; }
+bool TBoardHighlight::Prepared() const { return d->FPrepared; }
+const THighlightLooks &TBoardHighlight::Looks() const { return d->FLooks; }
+const QString &TBoardHighlight::Title() const { return d->FTitle; }
+const QString &TBoardHighlight::DisplayTitle() const { return d->FDisplayTitle; }
+const QString &TBoardHighlight::IdentTitle() const { return d->FIdentTitle; }
+TRadioPanel *TBoardHighlight::RadioPanel() const { return d->FPanelReference.Panel(); }
+void TBoardHighlight::SetRadioPanel(TRadioPanel *value) { d->FPanelReference.Set(value); }
+void TBoardHighlight::LinkRadioPanel(TRadioPanel *value) { d->FPanelReference.Link(value); }
+QString TBoardHighlight::RadioPanelName() const { return d->FPanelReference.Name(); }
+void TBoardHighlight::setRadioPanel(const QString &name) { d->FPanelReference.SetName(name); }
+bool TBoardHighlight::IsCreatingPopup() const { return d->FCreatePopup; }
+void TBoardHighlight::setCreatePopup(bool value) { d->FCreatePopup = value; }
+QMenuBar *TBoardHighlight::BoardMenu() const { return d->FMenuEntry.Menu(); }
+void TBoardHighlight::AddToMenu() { d->FMenuEntry.Add(); }
+void TBoardHighlight::SetMenuCheck(bool value) { d->FMenuEntry.SetCheck(value); }
+TPopupForm *TBoardHighlight::Popup() const { return d->FPopup.Form(); }
+bool TBoardHighlight::Hovered() const { return d->FHovered; }
+bool TBoardHighlight::Pinned() const { return d->FPopup.Pinned(); }
+bool TBoardHighlight::PopupActive() const { return d->FPopupActive; }
+void TBoardHighlight::ShowPopup() { d->FPopup.Show(); }
+
 void TBoardHighlight::SetHighlightType(THighlightType value)
 {
-    if (value == FHighlightType)
+    if (value == d->FHighlightType)
         return;
-    FHighlightType = value;
-    FTintColor = THighlightTypes::TintColor(value);
-    FNormalBlend = THighlightTypes::NormalBlend(value);
-    FBrightBlend = THighlightTypes::BrightBlend(value);
-    FHoverBlend = THighlightTypes::HoverBlend(value);
+    d->FHighlightType = value;
+    d->FTintColor = THighlightTypes::TintColor(value);
+    d->FNormalBlend = THighlightTypes::NormalBlend(value);
+    d->FBrightBlend = THighlightTypes::BrightBlend(value);
+    d->FHoverBlend = THighlightTypes::HoverBlend(value);
     setAccessibleDescription(THighlightTypes::KindName(value));
     update();
 }
 
 const QImage &TBoardHighlight::CurrentLook() const
 {
-    return FLooks.Look(FHovered, FPopupActive);
+    return d->FLooks.Look(d->FHovered, d->FPopupActive);
 }
 
 void TBoardHighlight::paintEvent(QPaintEvent *)
@@ -70,10 +98,10 @@ void TBoardHighlight::Paint()
 {
     if (TDesignMode::IsDesigning(this))
         BuildBitmaps();
-    else if (!FPrepared) {
+    else if (!d->FPrepared) {
         Prepare();
-        FPrepared = true;
-    } else if (TBoardZoom::Layouts(parentWidget()) != FLooksLayout) {
+        d->FPrepared = true;
+    } else if (TBoardZoom::Layouts(parentWidget()) != d->FLooksLayout) {
         BuildBitmaps(); // zoomed or panned: other pixels lie under it
     }
     const QImage &look = CurrentLook();
@@ -88,31 +116,31 @@ void TBoardHighlight::Prepare()
 {
     BuildBitmaps();
     if (THighlightTwins::OnPicturePanel(this))
-        FMenuEntry.AttachTo(static_cast<TBoardImage *>(parentWidget())->Menu);
+        d->FMenuEntry.AttachTo(static_cast<TBoardImage *>(parentWidget())->Menu());
     else
-        FMenuEntry.AttachTo(nullptr);
+        d->FMenuEntry.AttachTo(nullptr);
 }
 
 void TBoardHighlight::BuildBitmaps()
 {
-    FLooksLayout = TBoardZoom::Layouts(parentWidget());
-    FLooks.BuildBitmaps(THighlightBackdrop::Render(this), FTintColor, FNormalBlend,
-                        FBrightBlend, FHoverBlend);
+    d->FLooksLayout = TBoardZoom::Layouts(parentWidget());
+    d->FLooks.BuildBitmaps(THighlightBackdrop::Render(this), d->FTintColor, d->FNormalBlend,
+                        d->FBrightBlend, d->FHoverBlend);
 }
 
 void TBoardHighlight::SetTitle(const QString &value)
 {
-    if (value == FTitle)
+    if (value == d->FTitle)
         return;
-    FTitle = value;
-    FDisplayTitle = THighlightTitles::StripAmpersands(value);
-    FIdentTitle = THighlightTitles::TitleToIdent(value);
-    setAccessibleName(FDisplayTitle);
+    d->FTitle = value;
+    d->FDisplayTitle = THighlightTitles::StripAmpersands(value);
+    d->FIdentTitle = THighlightTitles::TitleToIdent(value);
+    setAccessibleName(d->FDisplayTitle);
 }
 
 bool TBoardHighlight::FinishRadioPanelEdit()
 {
-    return FPanelReference.FinishEdit();
+    return d->FPanelReference.FinishEdit();
 }
 
 QStringList TBoardHighlight::FinishReferenceEdits()
@@ -139,16 +167,16 @@ void TBoardHighlight::setHighlightType(THighlightType value)
 
 void TBoardHighlight::KeepSharingBefore()
 {
-    if (FPanelReference.IsLoaded() && !FSharingBefore && TDesignMode::IsDesigning(this))
-        FSharingBefore.emplace(FTitle, FHighlightType);
+    if (d->FPanelReference.IsLoaded() && !d->FSharingBefore && TDesignMode::IsDesigning(this))
+        d->FSharingBefore.emplace(d->FTitle, d->FHighlightType);
 }
 
 bool TBoardHighlight::FinishSharingEdit()
 {
-    if (!FSharingBefore)
+    if (!d->FSharingBefore)
         return true;
-    const auto [title, type] = *FSharingBefore;
-    FSharingBefore.reset();
+    const auto [title, type] = *d->FSharingBefore;
+    d->FSharingBefore.reset();
     const TBoardHighlight *sharer = RadioPanel() ? THighlightTwins::PanelOwner(this, RadioPanel()) : nullptr;
     if (!sharer)
         return true;
@@ -165,7 +193,7 @@ bool TBoardHighlight::FinishSharingEdit()
 
 void TBoardHighlight::Loaded()
 {
-    FPanelReference.Loaded();
+    d->FPanelReference.Loaded();
 }
 
 // When a window above the circle closes or moves away, the circle finds
@@ -175,7 +203,7 @@ void TBoardHighlight::enterEvent(QEnterEvent *event)
 {
     const QPoint at = event->globalPosition().toPoint();
     if (TPointerMotion::RestsAt(at)) {
-        FHeldEnterAt = at;
+        d->FHeldEnterAt = at;
         return;
     }
     MouseEnter();
@@ -183,8 +211,8 @@ void TBoardHighlight::enterEvent(QEnterEvent *event)
 
 void TBoardHighlight::mouseMoveEvent(QMouseEvent *event)
 {
-    if (FHeldEnterAt && event->globalPosition().toPoint() != *FHeldEnterAt) {
-        FHeldEnterAt.reset();
+    if (d->FHeldEnterAt && event->globalPosition().toPoint() != *d->FHeldEnterAt) {
+        d->FHeldEnterAt.reset();
         MouseEnter();
     }
     QWidget::mouseMoveEvent(event);
@@ -192,23 +220,23 @@ void TBoardHighlight::mouseMoveEvent(QMouseEvent *event)
 
 void TBoardHighlight::leaveEvent(QEvent *)
 {
-    FHeldEnterAt.reset();
+    d->FHeldEnterAt.reset();
     MouseLeave();
 }
 
 void TBoardHighlight::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        FLeftPressed = true;
+        d->FLeftPressed = true;
     QWidget::mousePressEvent(event);
 }
 
 void TBoardHighlight::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool clicked = event->button() == Qt::LeftButton && FLeftPressed
+    const bool clicked = event->button() == Qt::LeftButton && d->FLeftPressed
         && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
-        FLeftPressed = false;
+        d->FLeftPressed = false;
     QWidget::mouseReleaseEvent(event);
     if (clicked)
         Click();
@@ -226,19 +254,19 @@ bool TBoardHighlight::EnterAlone()
 {
     if (TDesignMode::IsDesigning(this))
         return false;
-    FPopup.StopAwaitingPointer(); // back on the circle before reaching the popup
-    if (FHovered)
+    d->FPopup.StopAwaitingPointer(); // back on the circle before reaching the popup
+    if (d->FHovered)
         return false;
-    FHovered = true;
+    d->FHovered = true;
     update();
-    if (CreatePopup)
-        FPopup.Show();
+    if (d->FCreatePopup)
+        d->FPopup.Show();
     return true;
 }
 
 void TBoardHighlight::MouseLeave()
 {
-    if (!FHovered)
+    if (!d->FHovered)
         return;
     LeaveAlone();
     THighlightTwins::ForOthers(this, [](TBoardHighlight *twin) { twin->LeaveAlone(); });
@@ -246,11 +274,11 @@ void TBoardHighlight::MouseLeave()
 
 void TBoardHighlight::LeaveAlone()
 {
-    if (!FHovered)
+    if (!d->FHovered)
         return;
-    if (FPopup.Form() && !FPopup.Pinned()) {
-        FPopup.FollowPointerFromCircle();
-    } else if (!FPopup.Form() && !CreatePopup) {
+    if (d->FPopup.Form() && !d->FPopup.Pinned()) {
+        d->FPopup.FollowPointerFromCircle();
+    } else if (!d->FPopup.Form() && !d->FCreatePopup) {
         // Without a popup nothing else would ever end the hover look.
         Unhover();
     }
@@ -264,8 +292,8 @@ void TBoardHighlight::Click()
 
 void TBoardHighlight::Pin()
 {
-    if (FPopup.Form()) {
-        FPopup.MarkPinned();
+    if (d->FPopup.Form()) {
+        d->FPopup.MarkPinned();
         SetMenuCheck(true);
     }
     THighlightTwins::ForAll(this, [](TBoardHighlight *twin) { twin->PinAndFocus(); });
@@ -273,16 +301,16 @@ void TBoardHighlight::Pin()
 
 void TBoardHighlight::PinAndFocus()
 {
-    if (!FPopup.Form())
+    if (!d->FPopup.Form())
         return;
     // A popup closed from the keyboard while the pointer stayed here is
     // hidden: it opens again as on a hover, lighting this circle and its
     // twins, rather than asking to focus a hidden window.
-    if (!FPopup.Form()->isVisible())
+    if (!d->FPopup.Form()->isVisible())
         MouseEnter();
-    FPopup.MarkPinned();
+    d->FPopup.MarkPinned();
     SetMenuCheck(true);
-    FPopup.ShowAndActivate();
+    d->FPopup.ShowAndActivate();
 }
 
 void TBoardHighlight::SetPopupActive(bool value)
@@ -293,20 +321,20 @@ void TBoardHighlight::SetPopupActive(bool value)
 
 void TBoardHighlight::SetPopupActiveAlone(bool value)
 {
-    FPopupActive = value;
+    d->FPopupActive = value;
     raise();
     update();
 }
 
 void TBoardHighlight::Unhover()
 {
-    FHovered = false;
+    d->FHovered = false;
     update();
 }
 
 void TBoardHighlight::PopupClose()
 {
-    FPopup.Closed();
+    d->FPopup.Closed();
     SetMenuCheck(false);
     Unhover();
     THighlightTwins::ForAll(this, [](TBoardHighlight *twin) { twin->Unhover(); });
@@ -317,8 +345,8 @@ void TBoardHighlight::MenuItemClick(QObject *sender)
     const bool checkedEntry = sender && typeid(*sender) == typeid(QAction)
         && static_cast<QAction *>(sender)->isChecked();
     if (checkedEntry) {
-        if (FPopup.Form()) {
-            FPopup.Close();
+        if (d->FPopup.Form()) {
+            d->FPopup.Close();
             return;
         }
         THighlightTwins::ForOthers(this, [sender](TBoardHighlight *twin) {
@@ -344,10 +372,10 @@ void TBoardHighlight::NextClick(QObject *)
 
 void TBoardHighlight::Navigate(int step)
 {
-    QAction *target = FMenuEntry.Neighbour(step);
+    QAction *target = d->FMenuEntry.Neighbour(step);
     if (!target)
         return;
-    FPopup.Close();
+    d->FPopup.Close();
     // The entry's handler is the highlight that made it; a host's own entry
     // has none. Passing this highlight, not the entry, always opens it.
     if (auto *owner = qobject_cast<TBoardHighlight *>(target->data().value<QObject *>()))
@@ -356,5 +384,5 @@ void TBoardHighlight::Navigate(int step)
 
 void TBoardHighlight::DoneClick(QObject *)
 {
-    FPopup.Close();
+    d->FPopup.Close();
 }

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "setupctrls_export.h"
 #include "tcolor.h"
-#include "thighlightlooks.h"
-#include "thighlightmenuentry.h"
-#include "thighlightpanelreference.h"
-#include "thighlightpopup.h"
 #include "thighlighttypes.h"
-#include "tpopupform.h"
 #include "tradiopanel.h"
 
 #include <QAction>
 #include <QMenuBar>
 #include <QWidget>
-#include <optional>
+#include <memory>
+
+class TBoardHighlightPrivate;
+class THighlightLooks;
+class TPopupForm;
 
 // The translucent ring laid over one connector or jumper block of the board
 // photograph, as a child of the picture panel. Hovering it opens a popup
@@ -32,7 +32,7 @@
 // A form stores RadioPanel as the panel's object name, which Loaded()
 // resolves once the whole form exists. Forms set properties through the
 // Qt-style setters, as uic generates them.
-class TBoardHighlight : public QWidget {
+class SETUPCTRLS_EXPORT TBoardHighlight : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ IsCreatingPopup WRITE setCreatePopup)
     Q_PROPERTY(THighlightTypes::THighlightType HighlightType READ HighlightType WRITE setHighlightType)
@@ -43,29 +43,29 @@ public:
     ~TBoardHighlight() override;
 
     // Appearance.
-    THighlightType HighlightType() const { return FHighlightType; }
+    THighlightType HighlightType() const;
     void SetHighlightType(THighlightType value);
-    TColor TintColor() const { return FTintColor; }
-    float NormalBlend() const { return FNormalBlend; }
-    float HoverBlend() const { return FHoverBlend; }
-    float BrightBlend() const { return FBrightBlend; }
-    bool Prepared() const { return FPrepared; }
-    const THighlightLooks &Looks() const { return FLooks; }
+    TColor TintColor() const;
+    float NormalBlend() const;
+    float HoverBlend() const;
+    float BrightBlend() const;
+    bool Prepared() const;
+    const THighlightLooks &Looks() const;
     // The look a paint copies now.
     const QImage &CurrentLook() const;
 
     // Titles, option panel and main menu.
-    const QString &Title() const { return FTitle; }
+    const QString &Title() const;
     void SetTitle(const QString &value);
-    const QString &DisplayTitle() const { return FDisplayTitle; }
-    const QString &IdentTitle() const { return FIdentTitle; }
-    TRadioPanel *RadioPanel() const { return FPanelReference.Panel(); }
+    const QString &DisplayTitle() const;
+    const QString &IdentTitle() const;
+    TRadioPanel *RadioPanel() const;
     // Refused silently when another highlight, not a twin, has the panel.
-    void SetRadioPanel(TRadioPanel *value) { FPanelReference.Set(value); }
+    void SetRadioPanel(TRadioPanel *value);
     // Stores the panel without a check, as a twin that follows is given it.
-    void LinkRadioPanel(TRadioPanel *value) { FPanelReference.Link(value); }
-    QString RadioPanelName() const { return FPanelReference.Name(); }
-    void setRadioPanel(const QString &name) { FPanelReference.SetName(name); }
+    void LinkRadioPanel(TRadioPanel *value);
+    QString RadioPanelName() const;
+    void setRadioPanel(const QString &name);
     // Resolves RadioPanel by name in the window that holds the highlight;
     // until then the highlight counts as being loaded.
     Q_INVOKABLE void Loaded();
@@ -79,24 +79,24 @@ public:
     // circle of another title or type goes back, with a box that says why.
     Q_INVOKABLE QStringList FinishReferenceEdits();
 
-    bool IsCreatingPopup() const { return CreatePopup; }
-    void setCreatePopup(bool value) { CreatePopup = value; }
+    // Whether hovering the circle opens a popup; true by default.
+    bool IsCreatingPopup() const;
+    void setCreatePopup(bool value);
     void setHighlightType(THighlightType value);
     void setTitle(const QString &value);
-    QMenuBar *BoardMenu() const { return FMenuEntry.Menu(); }
-    void AddToMenu() { FMenuEntry.Add(); }
-    void SetMenuCheck(bool value) { FMenuEntry.SetCheck(value); }
+    QMenuBar *BoardMenu() const;
+    void AddToMenu();
+    void SetMenuCheck(bool value);
     void MenuItemClick(QObject *sender);
     void PreviousClick(QObject *sender);
     void NextClick(QObject *sender);
     void DoneClick(QObject *sender);
 
     // Hover, click and the popup window.
-    bool CreatePopup = true;
-    TPopupForm *Popup() const { return FPopup.Form(); }
-    bool Hovered() const { return FHovered; }
-    bool Pinned() const { return FPopup.Pinned(); }
-    bool PopupActive() const { return FPopupActive; }
+    TPopupForm *Popup() const;
+    bool Hovered() const;
+    bool Pinned() const;
+    bool PopupActive() const;
     // The pointer came onto, or went off, the circle: this highlight and
     // its twins follow.
     void MouseEnter();
@@ -104,7 +104,7 @@ public:
     void Click();
     void Pin();
     void PinAndFocus();
-    void ShowPopup() { FPopup.Show(); }
+    void ShowPopup();
     // The popup became, or stopped being, the active window: lit so on this
     // highlight and its twins, or on this one alone.
     void SetPopupActive(bool value);
@@ -137,28 +137,5 @@ private:
     bool FinishSharingEdit();
     void Navigate(int step);
 
-    // Looks and type.
-    THighlightLooks FLooks;
-    int FLooksLayout = 0; // the picture panel's zoom layout the looks were built in
-    float FNormalBlend = 0;
-    float FBrightBlend = 0;
-    float FHoverBlend = 0;
-    TColor FTintColor = 0;
-    THighlightType FHighlightType = htOptions;
-    // State of hover and popup.
-    bool FHovered = false;
-    bool FPopupActive = false;
-    // Title and type before a designer's edit of either, while one is under way.
-    std::optional<std::pair<QString, THighlightType>> FSharingBefore;
-    bool FLeftPressed = false;
-    std::optional<QPoint> FHeldEnterAt; // an enter under a pointer that had not moved
-    // Titles, panel and menu.
-    QString FTitle;
-    QString FDisplayTitle;
-    QString FIdentTitle;
-    bool FPrepared = false;
-    THighlightPanelReference FPanelReference{this};
-    THighlightMenuEntry FMenuEntry{this};
-    // Last, so that it goes first: the popup may still ask the rest.
-    THighlightPopup FPopup{this};
+    const std::unique_ptr<TBoardHighlightPrivate> d;
 };

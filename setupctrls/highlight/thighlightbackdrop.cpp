@@ -1,4 +1,4 @@
-#include "thighlightbackdrop.h"
+#include "thighlightbackdrop_p.h"
 
 #include "tboardhighlight.h"
 #include "tboardimage.h"

@@ -1,6 +1,6 @@
-#include "thighlightfocusring.h"
+#include "thighlightfocusring_p.h"
 
-#include "tfocuscues.h"
+#include "tfocuscues_p.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "thighlightkeys.h"
+#include "thighlightkeys_p.h"
 
 #include "tboardhighlight.h"
-#include "tfocuscues.h"
-#include "thighlightfocusring.h"
+#include "tfocuscues_p.h"
+#include "thighlightfocusring_p.h"
 
 #include <QKeyEvent>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "thighlightlooks.h"
+#include "thighlightlooks_p.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "thighlightmenuentry.h"
+#include "thighlightmenuentry_p.h"
 
 #include "tboardhighlight.h"
-#include "tcomponentnames.h"
-#include "thighlightkeys.h"
-#include "thighlightmenus.h"
+#include "tcomponentnames_p.h"
+#include "thighlightkeys_p.h"
+#include "thighlightmenus_p.h"
 
 #include <QAction>
 #include <QMenu>

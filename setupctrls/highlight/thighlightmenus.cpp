@@ -1,7 +1,7 @@
-#include "thighlightmenus.h"
+#include "thighlightmenus_p.h"
 
-#include "tcheckmarkmenustyle.h"
-#include "tcomponentnames.h"
+#include "tcheckmarkmenustyle_p.h"
+#include "tcomponentnames_p.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "thighlighttitles.h"
+#include "thighlighttitles_p.h"
 
 #include <algorithm>
 

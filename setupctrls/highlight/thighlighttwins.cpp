@@ -1,4 +1,4 @@
-#include "thighlighttwins.h"
+#include "thighlighttwins_p.h"
 
 #include "tboardhighlight.h"
 #include "tboardimage.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "setupctrls_export.h"
 #include "tcolor.h"
 
 #include <QObject>
@@ -8,7 +9,7 @@
 #include <cstdint>
 
 // The type table: one row per THighlightType.
-class THighlightTypes {
+class SETUPCTRLS_EXPORT THighlightTypes {
     Q_GADGET
 public:
     // The kind of place a highlight marks. It fixes the ring's colour, the

@@ -1,10 +1,12 @@
 #include "tjumperframe.h"
+#include "tjumperframe_p.h"
 #include "tdesignmode.h"
-#include "tfocuscues.h"
-#include "tjumperaccessible.h"
-#include "tmessagebox.h"
-#include "tpanelcheck.h"
+#include "tfocuscues_p.h"
+#include "tjumperaccessible_p.h"
+#include "tmessagebox_p.h"
+#include "tpanelcheck_p.h"
 #include "tradiopanel.h"
+#include "troundedrows_p.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,7 +19,7 @@
 #include <typeinfo>
 
 TJumperFrame::TJumperFrame(QWidget *parent, QSize initialSize)
-    : QWidget(parent)
+    : QWidget(parent), d(std::make_unique<TJumperFramePrivate>())
 {
     static const bool accessible = (QAccessible::installFactory(&TJumperAccessible::Create), true);
     Q_UNUSED(accessible);
@@ -31,16 +33,35 @@ TJumperFrame::TJumperFrame(QWidget *parent, QSize initialSize)
     connect(this, &QObject::objectNameChanged, this, [this] { UpdateAccessibleName(); });
 }
 
+TJumperFrame::~TJumperFrame() = default;
+
+TJumperFrame::TOrientationType TJumperFrame::Orientation() const { return d->FOrientation; }
+TColor TJumperFrame::BaseColor() const { return d->FBaseColor; }
+TColor TJumperFrame::JumperColor() const { return d->FJumperColor; }
+TColor TJumperFrame::PinColor() const { return d->FPinColor; }
+TJumperFrame::TBorderStyle TJumperFrame::BorderStyle() const { return d->FBorderStyle; }
+bool TJumperFrame::PinOneMark() const { return d->FPinOneMark; }
+void TJumperFrame::setPinOneMark(bool value) { Change(d->FPinOneMark, value); }
+bool TJumperFrame::ShowCaption() const { return d->FShowCaption; }
+void TJumperFrame::Loaded() { d->FLoaded = true; }
+const QImage &TJumperFrame::Drawing() const { return d->FDrawing; }
+const QImage &TJumperFrame::Turned() const { return d->FTurned; }
+
+bool TJumperFrame::InHorizontalPair() const
+{
+    return d->FOrientation == otUp || d->FOrientation == otDown;
+}
+
 QString TJumperFrame::Caption() const
 {
-    return FCaption.isEmpty() ? objectName() : FCaption;
+    return d->FCaption.isEmpty() ? objectName() : d->FCaption;
 }
 
 // The caption is the jumper's designation: the popup shows it as the
 // drawing's tooltip, and the fitting sheet's words use it.
 void TJumperFrame::SetCaption(const QString &value)
 {
-    FCaption = value;
+    d->FCaption = value;
     setToolTip(value);
     UpdateAccessibleName();
     PlaceCaption();
@@ -48,7 +69,7 @@ void TJumperFrame::SetCaption(const QString &value)
 
 void TJumperFrame::setShowCaption(bool value)
 {
-    FShowCaption = value;
+    d->FShowCaption = value;
     PlaceCaption();
 }
 
@@ -56,34 +77,34 @@ void TJumperFrame::setShowCaption(bool value)
 // the jumper; the jumper's accessible name already says it.
 void TJumperFrame::PlaceCaption()
 {
-    if (!FShowCaption || !parentWidget()) {
-        delete FCaptionLabel;
+    if (!d->FShowCaption || !parentWidget()) {
+        delete d->FCaptionLabel;
         return;
     }
-    if (!FCaptionLabel) {
-        FCaptionLabel = new QLabel(parentWidget());
-        FCaptionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-        FCaptionLabel->setAccessibleName(QString());
-        FCaptionLabel->setProperty("JumperCaption", true);
+    if (!d->FCaptionLabel) {
+        d->FCaptionLabel = new QLabel(parentWidget());
+        d->FCaptionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        d->FCaptionLabel->setAccessibleName(QString());
+        d->FCaptionLabel->setProperty("JumperCaption", true);
     }
-    FCaptionLabel->setText(Caption());
-    FCaptionLabel->adjustSize();
+    d->FCaptionLabel->setText(Caption());
+    d->FCaptionLabel->adjustSize();
     constexpr int Gap = 4;
-    FCaptionLabel->move(x() + width() + Gap, y() + (height() - FCaptionLabel->height()) / 2);
-    FCaptionLabel->setVisible(!isHidden());
+    d->FCaptionLabel->move(x() + width() + Gap, y() + (height() - d->FCaptionLabel->height()) / 2);
+    d->FCaptionLabel->setVisible(!isHidden());
 }
 
 void TJumperFrame::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (FCaptionLabel)
+    if (d->FCaptionLabel)
         PlaceCaption();
 }
 
 void TJumperFrame::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (FCaptionLabel)
+    if (d->FCaptionLabel)
         PlaceCaption();
 }
 
@@ -106,39 +127,39 @@ void TJumperFrame::SetOrientation(TOrientationType value)
         qWarning().noquote() << QStringLiteral("%1: Orientation %2 is none of otUp, otDown, otLeft, otRight; it stays %3")
                                     .arg(objectName())
                                     .arg(int(value))
-                                    .arg(int(FOrientation));
+                                    .arg(int(d->FOrientation));
         return;
     }
-    if (value == FOrientation)
+    if (value == d->FOrientation)
         return;
     const bool wasHorizontal = InHorizontalPair();
-    FOrientation = value;
+    d->FOrientation = value;
     // The size follows at the next paint, so that a size stored together
     // with the orientation is taken as it stands. Crossing back before that
     // paint cancels the swap: the size already fits again.
     if (InHorizontalPair() != wasHorizontal)
-        FSwapPending = !FSwapPending;
+        d->FSwapPending = !d->FSwapPending;
     update();
 }
 
 void TJumperFrame::SetBaseColor(TColor value)
 {
-    Change(FBaseColor, value);
+    Change(d->FBaseColor, value);
 }
 
 void TJumperFrame::SetJumperColor(TColor value)
 {
-    Change(FJumperColor, value);
+    Change(d->FJumperColor, value);
 }
 
 void TJumperFrame::SetPinColor(TColor value)
 {
-    Change(FPinColor, value);
+    Change(d->FPinColor, value);
 }
 
 void TJumperFrame::SetBorderStyle(TBorderStyle value)
 {
-    Change(FBorderStyle, value);
+    Change(d->FBorderStyle, value);
 }
 
 QPoint TJumperFrame::TurnedPosition(TOrientationType orientation, int x, int y, int w, int h)
@@ -194,68 +215,15 @@ void TJumperFrame::DrawEllipse(QPainter &canvas, QRect box)
     DrawRoundedRectangle(canvas, box, box.size());
 }
 
-// Drawn row by row rather than with QPainter's own shapes: those outline one
-// pixel past the right and bottom edges, and their small curves come out
-// lopsided without antialiasing.
 void TJumperFrame::DrawRoundedRectangle(QPainter &canvas, QRect box, QSize corner)
 {
-    const QSizeF radii(std::min(corner.width(), box.width()) / 2.0,
-                       std::min(corner.height(), box.height()) / 2.0);
-    const bool outlined = canvas.pen().style() != Qt::NoPen;
-    const QBrush outline = canvas.pen().brush();
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        const TSpan row = RowSpan(box, radii, y);
-        const TSpan inner = outlined ? InnerSpan(row, RowSpan(box, radii, y - 1),
-                                                 RowSpan(box, radii, y + 1))
-                                     : row;
-        if (inner.Empty()) {
-            FillSpan(canvas, y, row.First, row.Last, outline);
-            continue;
-        }
-        FillSpan(canvas, y, inner.First, inner.Last, canvas.brush());
-        if (outlined) {
-            FillSpan(canvas, y, row.First, inner.First - 1, outline);
-            FillSpan(canvas, y, inner.Last + 1, row.Last, outline);
-        }
-    }
-}
-
-TJumperFrame::TSpan TJumperFrame::RowSpan(QRect box, QSizeF radii, int y)
-{
-    if (y < box.top() || y > box.bottom())
-        return {};
-    const double centreY = y + 0.5;
-    const double top = box.top() + radii.height();
-    const double bottom = box.top() + box.height() - radii.height();
-    const double intoCorner = centreY < top ? top - centreY : centreY > bottom ? centreY - bottom : 0;
-    double inset = 0;
-    if (intoCorner > 0) {
-        const double ratio = intoCorner / radii.height();
-        inset = radii.width() * (1 - std::sqrt(std::max(0.0, 1 - ratio * ratio)));
-    }
-    const double left = box.left() + inset;
-    const double right = box.left() + box.width() - inset;
-    return {int(std::ceil(left - 0.5)), int(std::floor(right - 0.5))};
-}
-
-TJumperFrame::TSpan TJumperFrame::InnerSpan(TSpan row, TSpan above, TSpan below)
-{
-    if (row.Empty() || above.Empty() || below.Empty())
-        return {};
-    return {std::max({row.First + 1, above.First, below.First}),
-            std::min({row.Last - 1, above.Last, below.Last})};
-}
-
-void TJumperFrame::FillSpan(QPainter &canvas, int y, int first, int last, const QBrush &brush)
-{
-    if (first <= last)
-        canvas.fillRect(QRect(first, y, last - first + 1, 1), brush);
+    TRoundedRows::Draw(canvas, box, corner);
 }
 
 void TJumperFrame::DrawBody(QPainter &canvas, int width, int height) const
 {
-    const QColor fill = TColors::ToQColor(FBaseColor);
-    SetPenAndBrush(canvas, FBorderStyle == bsSingle ? QColor(Qt::black) : fill, fill);
+    const QColor fill = TColors::ToQColor(d->FBaseColor);
+    SetPenAndBrush(canvas, d->FBorderStyle == bsSingle ? QColor(Qt::black) : fill, fill);
     const int corner = height / 2;
     DrawRoundedRectangle(canvas, Box(1, 1, width - 1, height - 1), QSize(corner, corner));
 }
@@ -281,14 +249,14 @@ void TJumperFrame::paintEvent(QPaintEvent *)
     const bool deviceGrid = ratio != std::round(ratio);
     SizeDrawing(deviceGrid ? ratio : 1.0);
     {
-        QPainter canvas(&FDrawing);
+        QPainter canvas(&d->FDrawing);
         // The picture sets pen and brush freely; the canvas is left as found.
         const QPen keptPen = canvas.pen();
         const QBrush keptBrush = canvas.brush();
         FillBackground(canvas);
-        DrawPicture(canvas, FDrawing.width(), FDrawing.height());
-        if (FPinOneMark)
-            DrawPinOneMark(canvas, FDrawing.width(), FDrawing.height());
+        DrawPicture(canvas, d->FDrawing.width(), d->FDrawing.height());
+        if (d->FPinOneMark)
+            DrawPinOneMark(canvas, d->FDrawing.width(), d->FDrawing.height());
         canvas.setPen(keptPen);
         canvas.setBrush(keptBrush);
     }
@@ -298,9 +266,9 @@ void TJumperFrame::paintEvent(QPaintEvent *)
         CopyToDevicePixels(ratio);
     else
         CopyToSurface();
-    if (hasFocus() && FFocusRing && TFocusCues::Visible())
+    if (hasFocus() && d->FFocusRing && TFocusCues::Visible())
         DrawFocusIndication();
-    FPainted = true;
+    d->FPainted = true;
 }
 
 // The drawing is always upright: a header of the vertical pair is drawn with
@@ -314,30 +282,30 @@ void TJumperFrame::SizeDrawing(qreal ratio)
     QSize upright = InHorizontalPair() ? size() : size().transposed();
     if (ratio != 1.0)
         upright = QSize(int(upright.width() * ratio) & ~1, int(upright.height() * ratio) & ~1);
-    if (FDrawing.size() != upright)
-        FDrawing = QImage(upright, QImage::Format_RGB32);
+    if (d->FDrawing.size() != upright)
+        d->FDrawing = QImage(upright, QImage::Format_RGB32);
 }
 
 void TJumperFrame::FillBackground(QPainter &canvas)
 {
     const QColor background = BackgroundColor();
     SetPenAndBrush(canvas, background, background);
-    DrawRectangle(canvas, FDrawing.rect());
+    DrawRectangle(canvas, d->FDrawing.rect());
 }
 
 void TJumperFrame::TurnDrawing()
 {
-    const int w = FDrawing.width();
-    const int h = FDrawing.height();
+    const int w = d->FDrawing.width();
+    const int h = d->FDrawing.height();
     const QSize turned = InHorizontalPair() ? QSize(w, h) : QSize(h, w);
-    if (FTurned.size() != turned)
-        FTurned = QImage(turned, QImage::Format_RGB32);
-    uchar *target = FTurned.bits();
-    const qsizetype targetLine = FTurned.bytesPerLine();
+    if (d->FTurned.size() != turned)
+        d->FTurned = QImage(turned, QImage::Format_RGB32);
+    uchar *target = d->FTurned.bits();
+    const qsizetype targetLine = d->FTurned.bytesPerLine();
     for (int y = 0; y < h; ++y) {
-        const auto *source = reinterpret_cast<const QRgb *>(FDrawing.constScanLine(y));
+        const auto *source = reinterpret_cast<const QRgb *>(d->FDrawing.constScanLine(y));
         for (int x = 0; x < w; ++x) {
-            const QPoint to = TurnedPosition(FOrientation, x, y, w, h);
+            const QPoint to = TurnedPosition(d->FOrientation, x, y, w, h);
             reinterpret_cast<QRgb *>(target + to.y() * targetLine)[to.x()] = source[x];
         }
     }
@@ -348,10 +316,10 @@ void TJumperFrame::TurnDrawing()
 // once, replacing this paint's picture made for the old size.
 void TJumperFrame::ApplyPendingSwap()
 {
-    if (!FSwapPending)
+    if (!d->FSwapPending)
         return;
-    FSwapPending = false;
-    if (!FPainted)
+    d->FSwapPending = false;
+    if (!d->FPainted)
         return;
     resize(height(), width());
     emit sizeSwapped();
@@ -376,8 +344,8 @@ void TJumperFrame::CopyToSurface()
 {
     QPainter surface(this);
     surface.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    FTurned.setDevicePixelRatio(1.0);
-    surface.drawImage(QRect(0, 0, width(), height()), FTurned, QRect(0, 0, width(), height()));
+    d->FTurned.setDevicePixelRatio(1.0);
+    surface.drawImage(QRect(0, 0, width(), height()), d->FTurned, QRect(0, 0, width(), height()));
 }
 
 // One drawing pixel to one device pixel; the device pixels that the even
@@ -387,8 +355,8 @@ void TJumperFrame::CopyToDevicePixels(qreal ratio)
     QPainter surface(this);
     surface.setRenderHint(QPainter::SmoothPixmapTransform, false);
     surface.fillRect(rect(), BackgroundColor());
-    FTurned.setDevicePixelRatio(ratio);
-    surface.drawImage(QPointF(0, 0), FTurned);
+    d->FTurned.setDevicePixelRatio(ratio);
+    surface.drawImage(QPointF(0, 0), d->FTurned);
 }
 
 // A dotted ring of alternating black and white on the outermost pixels,
@@ -410,7 +378,7 @@ void TJumperFrame::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
-    FLeftPressed = true;
+    d->FLeftPressed = true;
     event->accept();
 }
 
@@ -421,8 +389,8 @@ void TJumperFrame::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     const bool over = rect().contains(event->position().toPoint());
-    const bool clicked = FLeftPressed && over;
-    FLeftPressed = false;
+    const bool clicked = d->FLeftPressed && over;
+    d->FLeftPressed = false;
     event->accept();
     if (clicked)
         Click();
@@ -453,16 +421,16 @@ void TJumperFrame::focusInEvent(QFocusEvent *event)
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
         || reason == Qt::ShortcutFocusReason)
-        FFocusRing = true;
+        d->FFocusRing = true;
     update();
     QWidget::focusInEvent(event);
 }
 
 void TJumperFrame::ShowFocusRing()
 {
-    if (FFocusRing)
+    if (d->FFocusRing)
         return;
-    FFocusRing = true;
+    d->FFocusRing = true;
     update();
 }
 
@@ -474,13 +442,13 @@ void TJumperFrame::focusOutEvent(QFocusEvent *event)
 
 bool TJumperFrame::TypedInDesigner() const
 {
-    return FLoaded && TDesignMode::IsDesigning(this);
+    return d->FLoaded && TDesignMode::IsDesigning(this);
 }
 
 void TJumperFrame::BeginEntryEdit()
 {
     if (EntryEditsUnderWay().isEmpty())
-        FErrorsBefore = TPanelCheck::JumperErrors(this);
+        d->FErrorsBefore = TPanelCheck::JumperErrors(this);
 }
 
 QStringList TJumperFrame::FinishReferenceEdits()
@@ -490,7 +458,7 @@ QStringList TJumperFrame::FinishReferenceEdits()
         return {};
     QStringList caused;
     for (const QString &error : TPanelCheck::JumperErrors(this))
-        if (!FErrorsBefore.contains(error))
+        if (!d->FErrorsBefore.contains(error))
             caused.append(error);
     EndEntryEdits(caused.isEmpty());
     if (caused.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "setupctrls_export.h"
 #include "tcolor.h"
 
 #include <QImage>
@@ -7,8 +8,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QPainter;
+class TJumperFramePrivate;
 class TRadioPanel;
 
 // What the two-pin and three-pin jumper drawings share: the colours, the
@@ -26,7 +29,7 @@ class TRadioPanel;
 //
 // Forms set the published properties through the Qt-style setters (set
 // followed by the property's name), which is what uic generates.
-class TJumperFrame : public QWidget {
+class SETUPCTRLS_EXPORT TJumperFrame : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(TOrientationType Orientation READ Orientation WRITE setOrientation)
@@ -46,34 +49,34 @@ public:
     enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
     Q_ENUM(TBorderStyle)
 
-    TOrientationType Orientation() const { return FOrientation; }
+    TOrientationType Orientation() const;
     void SetOrientation(TOrientationType value);
-    TColor BaseColor() const { return FBaseColor; }
+    TColor BaseColor() const;
     void SetBaseColor(TColor value);
-    TColor JumperColor() const { return FJumperColor; }
+    TColor JumperColor() const;
     void SetJumperColor(TColor value);
-    TColor PinColor() const { return FPinColor; }
+    TColor PinColor() const;
     void SetPinColor(TColor value);
-    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    TBorderStyle BorderStyle() const;
     void SetBorderStyle(TBorderStyle value);
 
     void setCaption(const QString &value) { SetCaption(value); }
     void setOrientation(TOrientationType value) { SetOrientation(value); }
     void setBorderStyle(TBorderStyle value) { SetBorderStyle(value); }
-    QColor BaseQColor() const { return TColors::ToQColor(FBaseColor); }
+    QColor BaseQColor() const { return TColors::ToQColor(BaseColor()); }
     void setBaseColor(const QColor &value) { SetBaseColor(TColors::FromQColor(value)); }
-    QColor JumperQColor() const { return TColors::ToQColor(FJumperColor); }
+    QColor JumperQColor() const { return TColors::ToQColor(JumperColor()); }
     void setJumperColor(const QColor &value) { SetJumperColor(TColors::FromQColor(value)); }
-    QColor PinQColor() const { return TColors::ToQColor(FPinColor); }
+    QColor PinQColor() const { return TColors::ToQColor(PinColor()); }
     void setPinColor(const QColor &value) { SetPinColor(TColors::FromQColor(value)); }
 
     // A small white square beside pin 1, which turns with the drawing, so
     // that a technician fits a header whose pin 1 is marked on the board the
     // right way round. Off by default: the drawings stay as they were.
-    bool PinOneMark() const { return FPinOneMark; }
-    void setPinOneMark(bool value) { Change(FPinOneMark, value); }
+    bool PinOneMark() const;
+    void setPinOneMark(bool value);
     // The caption written beside the jumper, right of it, on its parent.
-    bool ShowCaption() const { return FShowCaption; }
+    bool ShowCaption() const;
     void setShowCaption(bool value);
 
     // The name the user knows the jumper by, e.g. "RS-232 jumper A".
@@ -87,7 +90,7 @@ public:
 
     // Marks the form as built: from now on a form designer's edits are
     // edits of a maker, not the form being read.
-    Q_INVOKABLE void Loaded() { FLoaded = true; }
+    Q_INVOKABLE void Loaded();
     // While designed, a typed ClosedFor, LeftFor or RightFor is kept until
     // the form designer's edit is finished. Then a value that breaks how
     // the jumper follows its panel's list (malformed, an entry the list
@@ -96,8 +99,8 @@ public:
     Q_INVOKABLE QStringList FinishReferenceEdits();
 
     // The two off-screen images, for callers that check they are reused.
-    const QImage &Drawing() const { return FDrawing; }
-    const QImage &Turned() const { return FTurned; }
+    const QImage &Drawing() const;
+    const QImage &Turned() const;
 
 signals:
     // The control took its width and height exchanged, after a change of
@@ -109,6 +112,7 @@ signals:
 
 protected:
     TJumperFrame(QWidget *parent, QSize initialSize);
+    ~TJumperFrame() override;
 
     // Halves go to the even neighbour (4.5 gives 4, 5.5 gives 6).
     static int RoundHalfEven(double value);
@@ -171,23 +175,10 @@ protected:
     }
 
 private:
-    // The pixels of one row that a shape covers, First to Last inclusive.
-    struct TSpan {
-        int First = 0;
-        int Last = -1;
-        bool Empty() const { return Last < First; }
-    };
-    // A pixel belongs to a shape when its centre lies inside it.
-    static TSpan RowSpan(QRect box, QSizeF radii, int y);
-    // The part of a row that is not outline: pixels with inside neighbours
-    // left, right, above and below.
-    static TSpan InnerSpan(TSpan row, TSpan above, TSpan below);
-    static void FillSpan(QPainter &canvas, int y, int first, int last, const QBrush &brush);
-
     // Where pixel (x, y) of a w × h upright drawing lands once turned.
     static QPoint TurnedPosition(TOrientationType orientation, int x, int y, int w, int h);
     // otUp and otDown: the header is wider than high.
-    bool InHorizontalPair() const { return FOrientation == otUp || FOrientation == otDown; }
+    bool InHorizontalPair() const;
     QColor BackgroundColor() const;
     void SizeDrawing(qreal ratio);
     void FillBackground(QPainter &canvas);
@@ -200,23 +191,7 @@ private:
     void PlaceCaption();
     void ShowFocusRing();
 
-    QString FCaption;
-    TOrientationType FOrientation = otUp;
-    QImage FTurned;
-    QImage FDrawing;
-    bool FSwapPending = false;
-    bool FPainted = false;
-    bool FFocusRing = false; // the keyboard has brought or used the focus
-    TColor FBaseColor = 0x808080;
-    TColor FJumperColor = 0x000080;
-    TColor FPinColor = 0x00FFFF;
-    TBorderStyle FBorderStyle = bsSingle;
-    bool FLeftPressed = false;
-    bool FLoaded = false;
-    bool FPinOneMark = false;
-    bool FShowCaption = false;
-    QPointer<QLabel> FCaptionLabel;
-    QStringList FErrorsBefore; // before the entry edit under way
+    const std::unique_ptr<TJumperFramePrivate> d;
 };
 
 using TOrientationType = TJumperFrame::TOrientationType;

@@ -1,4 +1,4 @@
-#include "tlistjumperlink.h"
+#include "tlistjumperlink_p.h"
 #include "tradiopanel.h"
 #include "ttwojumper.h"
 

@@ -1,4 +1,4 @@
-#include "tpanellabels.h"
+#include "tpanellabels_p.h"
 
 #include "tjumperframe.h"
 #include "tradiopanel.h"

@@ -1,10 +1,12 @@
 #include "tradiopanel.h"
-#include "tcomponentreferences.h"
+#include "tradiopanel_p.h"
+#include "tanchors_p.h"
+#include "tcomponentreferences_p.h"
 #include "tdesignmode.h"
-#include "tlistaccessible.h"
-#include "tlistjumperlink.h"
-#include "tpanellabelaccessible.h"
-#include "tradiopanelaccessible.h"
+#include "tlistaccessible_p.h"
+#include "tlistjumperlink_p.h"
+#include "tpanellabelaccessible_p.h"
+#include "tradiopanelaccessible_p.h"
 #include "ttwojumper.h"
 
 #include <QAccessible>
@@ -12,7 +14,7 @@
 #include <typeinfo>
 
 TRadioPanel::TRadioPanel(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), d(std::make_unique<TRadioPanelPrivate>())
 {
     static const bool accessible = (QAccessible::installFactory(&TRadioPanelAccessible::Create),
                                     QAccessible::installFactory(&TPanelLabelAccessible::Create),
@@ -26,11 +28,32 @@ TRadioPanel::TRadioPanel(QWidget *parent)
     hide();
 }
 
+TRadioPanel::~TRadioPanel() = default;
+
+bool TRadioPanel::InPopup() const { return d->FInPopup; }
+void TRadioPanel::SetInPopup() { d->FInPopup = true; }
+const QStringList &TRadioPanel::Lines() const { return d->FLines; }
+void TRadioPanel::SetLines(const QStringList &value) { d->FLines = value; }
+TAnchorSet TRadioPanel::FinalAnchors() const { return d->FFinalAnchors; }
+bool TRadioPanel::IsRadioEnabled() const { return d->FRadioEnabled; }
+void TRadioPanel::setRadioEnabled(bool value) { d->FRadioEnabled = value; }
+int TRadioPanel::MemoHeightValue() const { return d->FMemoHeight; }
+void TRadioPanel::setMemoHeight(int value) { d->FMemoHeight = value; }
+const QString &TRadioPanel::Option() const { return d->FOption; }
+void TRadioPanel::setOption(const QString &value) { d->FOption = value.trimmed(); }
+const QString &TRadioPanel::OptionValues() const { return d->FOptionValues; }
+void TRadioPanel::setOptionValues(const QString &value) { d->FOptionValues = value; }
+
+const QString &TRadioPanel::ListName() const
+{
+    return d->FListTyped.Editing() ? d->FListTyped.Typed() : d->FListName;
+}
+
 void TRadioPanel::SetFinalAnchors(TAnchorSet value)
 {
-    if (FInPopup)
+    if (d->FInPopup)
         TAnchors::Set(this, value);
-    FFinalAnchors = value;
+    d->FFinalAnchors = value;
 }
 
 QColor TRadioPanel::Color() const
@@ -66,18 +89,18 @@ void TRadioPanel::SelectJumper(TTwoJumper *jumper)
 
 void TRadioPanel::setList(const QString &name)
 {
-    if (FLoaded && TDesignMode::IsDesigning(this)) {
-        FListTyped.Type(ListName(), name);
+    if (d->FLoaded && TDesignMode::IsDesigning(this)) {
+        d->FListTyped.Type(ListName(), name);
         return;
     }
-    FListName = name;
-    if (FLoaded)
+    d->FListName = name;
+    if (d->FLoaded)
         Link();
 }
 
 QStringList TRadioPanel::FinishReferenceEdits()
 {
-    if (!FListTyped.Editing() || FListTyped.Finish<QComboBox>(this, FListName))
+    if (!d->FListTyped.Editing() || d->FListTyped.Finish<QComboBox>(this, d->FListName))
         return {};
     return {QStringLiteral("List")};
 }
@@ -86,7 +109,7 @@ QStringList TRadioPanel::FinishReferenceEdits()
 // constructor leaves it; on a form being edited it is shown for editing.
 void TRadioPanel::Loaded()
 {
-    FLoaded = true;
+    d->FLoaded = true;
     if (TDesignMode::IsDesigning(this))
         show();
     Link();
@@ -94,16 +117,16 @@ void TRadioPanel::Loaded()
 
 void TRadioPanel::Link()
 {
-    delete FLink;
+    delete d->FLink;
     if (TDesignMode::IsDesigning(this))
         return;
-    if (auto *list = TComponentReferences::FindIn<QComboBox>(this, this, FListName, "List"))
-        FLink = new TListJumperLink(this, list);
+    if (auto *list = TComponentReferences::FindIn<QComboBox>(this, this, d->FListName, "List"))
+        d->FLink = new TListJumperLink(this, list);
 }
 
 QStringList TRadioPanel::OptionKeys() const
 {
-    QStringList keys = FOptionValues.split(u',');
+    QStringList keys = d->FOptionValues.split(u',');
     for (QString &key : keys)
         key = key.trimmed();
     if (keys.size() == 1 && keys.constFirst().isEmpty())

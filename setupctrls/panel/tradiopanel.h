@@ -1,13 +1,14 @@
 #pragma once
 
-#include "tanchors.h"
-#include "ttypedreference.h"
+#include "setupctrls_export.h"
+#include "tanchorset.h"
 
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
-class TListJumperLink;
+class TRadioPanelPrivate;
 class TTwoJumper;
 
 // The container of what a highlight's popup shows about one place on the
@@ -27,7 +28,7 @@ class TTwoJumper;
 // ("mode" gives --mode), OptionValues its values as comma-separated keys,
 // one per entry in order ("rs232,rs422"); without Option the list has no
 // option.
-class TRadioPanel : public QWidget {
+class SETUPCTRLS_EXPORT TRadioPanel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool RadioEnabled READ IsRadioEnabled WRITE setRadioEnabled)
     Q_PROPERTY(QStringList Lines READ Lines WRITE setLines)
@@ -38,40 +39,42 @@ class TRadioPanel : public QWidget {
     Q_PROPERTY(QString OptionValues READ OptionValues WRITE setOptionValues)
 public:
     explicit TRadioPanel(QWidget *parent = nullptr);
+    ~TRadioPanel() override;
 
-    bool RadioEnabled = false;
-    int MemoHeight = 58;
     // Set once the panel sits in its popup window; never cleared.
-    bool FInPopup = false;
+    bool InPopup() const;
+    void SetInPopup();
 
-    const QStringList &Lines() const { return FLines; }
-    void SetLines(const QStringList &value) { FLines = value; }
+    const QStringList &Lines() const;
+    void SetLines(const QStringList &value);
 
-    TAnchorSet FinalAnchors() const { return FFinalAnchors; }
+    TAnchorSet FinalAnchors() const;
     void SetFinalAnchors(TAnchorSet value);
 
     // The fill colour: the button face unless the definition sets another.
     QColor Color() const;
     void SetColor(const QColor &value);
 
-    bool IsRadioEnabled() const { return RadioEnabled; }
-    void setRadioEnabled(bool value) { RadioEnabled = value; }
+    // The panel's two-pin jumpers act as a radio group.
+    bool IsRadioEnabled() const;
+    void setRadioEnabled(bool value);
     void setLines(const QStringList &value) { SetLines(value); }
-    int MemoHeightValue() const { return MemoHeight; }
-    void setMemoHeight(int value) { MemoHeight = value; }
+    // The height of the description above the panel in its popup.
+    int MemoHeightValue() const;
+    void setMemoHeight(int value);
     void setColor(const QColor &value) { SetColor(value); }
 
-    const QString &Option() const { return FOption; }
-    void setOption(const QString &value) { FOption = value.trimmed(); }
-    const QString &OptionValues() const { return FOptionValues; }
-    void setOptionValues(const QString &value) { FOptionValues = value; }
+    const QString &Option() const;
+    void setOption(const QString &value);
+    const QString &OptionValues() const;
+    void setOptionValues(const QString &value);
     // The keys of OptionValues, blanks around each dropped.
     QStringList OptionKeys() const;
 
     // Closes `jumper` and opens every other two-pin jumper on the panel.
     void SelectJumper(TTwoJumper *jumper);
 
-    const QString &ListName() const { return FListTyped.Editing() ? FListTyped.Typed() : FListName; }
+    const QString &ListName() const;
     void setList(const QString &name);
     // Links the named list to the panel's jumpers; while designed nothing is
     // linked, so that the form keeps the states it stores.
@@ -92,12 +95,5 @@ signals:
 private:
     void Link();
 
-    QStringList FLines;
-    TAnchorSet FFinalAnchors = akLeft | akTop;
-    QString FListName;
-    QString FOption;
-    QString FOptionValues;
-    TTypedReference FListTyped;
-    QPointer<TListJumperLink> FLink;
-    bool FLoaded = false;
+    const std::unique_ptr<TRadioPanelPrivate> d;
 };

@@ -1,4 +1,5 @@
 #include "tthreejumper.h"
+#include "tthreejumper_p.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -19,65 +20,97 @@ QString PairName(const QString &name)
 } // namespace
 
 TThreeJumper::TThreeJumper(QWidget *parent)
-    : TJumperFrame(parent, QSize(43, 18))
+    : TJumperFrame(parent, QSize(43, 18)), d(std::make_unique<TThreeJumperPrivate>())
 {
     UpdateAccessibleName();
+}
+
+TThreeJumper::~TThreeJumper() = default;
+
+TThreeJumper::TJumperState TThreeJumper::JumperState() const
+{
+    return d->FJumperState;
+}
+
+bool TThreeJumper::AllowOpen() const
+{
+    return d->FAllowOpen;
+}
+
+const QString &TThreeJumper::LeftPairName() const
+{
+    return d->FLeftPairName;
+}
+
+const QString &TThreeJumper::RightPairName() const
+{
+    return d->FRightPairName;
+}
+
+const QString &TThreeJumper::LeftFor() const
+{
+    return d->FLeftForTyped.Editing() ? d->FLeftForTyped.Typed() : d->FLeftFor;
+}
+
+const QString &TThreeJumper::RightFor() const
+{
+    return d->FRightForTyped.Editing() ? d->FRightForTyped.Typed() : d->FRightFor;
 }
 
 void TThreeJumper::setLeftFor(const QString &value)
 {
     if (!TypedInDesigner()) {
-        FLeftFor = value;
+        d->FLeftFor = value;
         return;
     }
     BeginEntryEdit();
-    FLeftForTyped.Type(FLeftFor, value);
+    d->FLeftForTyped.Type(d->FLeftFor, value);
 }
 
 void TThreeJumper::setRightFor(const QString &value)
 {
     if (!TypedInDesigner()) {
-        FRightFor = value;
+        d->FRightFor = value;
         return;
     }
     BeginEntryEdit();
-    FRightForTyped.Type(FRightFor, value);
+    d->FRightForTyped.Type(d->FRightFor, value);
 }
 
 QStringList TThreeJumper::EntryEditsUnderWay() const
 {
     QStringList edited;
-    if (FLeftForTyped.Editing())
+    if (d->FLeftForTyped.Editing())
         edited.append(QStringLiteral("LeftFor"));
-    if (FRightForTyped.Editing())
+    if (d->FRightForTyped.Editing())
         edited.append(QStringLiteral("RightFor"));
     return edited;
 }
 
 void TThreeJumper::EndEntryEdits(bool keep)
 {
-    if (FLeftForTyped.Editing())
-        FLeftForTyped.End(keep, FLeftFor);
-    if (FRightForTyped.Editing())
-        FRightForTyped.End(keep, FRightFor);
+    if (d->FLeftForTyped.Editing())
+        d->FLeftForTyped.End(keep, d->FLeftFor);
+    if (d->FRightForTyped.Editing())
+        d->FRightForTyped.End(keep, d->FRightFor);
 }
 
 void TThreeJumper::SetJumperState(TJumperState value)
 {
-    if ((value == jsOpen && !FAllowOpen) || value == FJumperState)
+    if ((value == jsOpen && !d->FAllowOpen) || value == d->FJumperState)
         return;
-    Change(FJumperState, value);
+    Change(d->FJumperState, value);
     UpdateAccessibleName();
-    emit jumperStateChanged(FJumperState);
+    emit jumperStateChanged(d->FJumperState);
 }
 
 QString TThreeJumper::StateText() const
 {
-    switch (FJumperState) {
+    switch (d->FJumperState) {
     case jsLeft:
-        return PairName(FLeftPairName);
+        return PairName(d->FLeftPairName);
     case jsRight:
-        return PairName(FRightPairName);
+        return PairName(d->FRightPairName);
     case jsOpen:
         break;
     }
@@ -86,22 +119,22 @@ QString TThreeJumper::StateText() const
 
 void TThreeJumper::SetLeftPairName(const QString &value)
 {
-    FLeftPairName = value;
+    d->FLeftPairName = value;
     UpdateAccessibleName();
 }
 
 void TThreeJumper::SetRightPairName(const QString &value)
 {
-    FRightPairName = value;
+    d->FRightPairName = value;
     UpdateAccessibleName();
 }
 
 void TThreeJumper::SetAllowOpen(bool value)
 {
-    if (value == FAllowOpen)
+    if (value == d->FAllowOpen)
         return;
-    FAllowOpen = value;
-    if (!FAllowOpen && FJumperState == jsOpen)
+    d->FAllowOpen = value;
+    if (!d->FAllowOpen && d->FJumperState == jsOpen)
         SetJumperState(jsLeft);
     update();
 }
@@ -114,7 +147,7 @@ void TThreeJumper::Click()
 
 TJumperState TThreeJumper::NextState() const
 {
-    switch (FJumperState) {
+    switch (d->FJumperState) {
     case jsOpen:
         return jsLeft;
     case jsLeft:
@@ -122,12 +155,12 @@ TJumperState TThreeJumper::NextState() const
     case jsRight:
         break;
     }
-    return FAllowOpen ? jsOpen : jsLeft;
+    return d->FAllowOpen ? jsOpen : jsLeft;
 }
 
 TJumperState TThreeJumper::PreviousState() const
 {
-    switch (FJumperState) {
+    switch (d->FJumperState) {
     case jsOpen:
         return jsRight;
     case jsRight:
@@ -135,7 +168,7 @@ TJumperState TThreeJumper::PreviousState() const
     case jsLeft:
         break;
     }
-    return FAllowOpen ? jsOpen : jsRight;
+    return d->FAllowOpen ? jsOpen : jsRight;
 }
 
 TThreeJumper::TPinLayout TThreeJumper::Layout(int width, int height)
@@ -165,9 +198,9 @@ void TThreeJumper::DrawJumper(QPainter &canvas, const TPinLayout &pins, int widt
 {
     SetPenAndBrush(canvas, Qt::black, TColors::ToQColor(JumperColor()));
     const int reach = pins.Gap / 2;
-    if (FJumperState == jsLeft)
+    if (d->FJumperState == jsLeft)
         DrawRectangle(canvas, Box(0, 0, pins.Pin2 + reach, height));
-    else if (FJumperState == jsRight)
+    else if (d->FJumperState == jsRight)
         DrawRectangle(canvas, Box(pins.Pin2 - reach, 0, width, height));
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "tjumperframe.h"
-#include "ttypedreference.h"
+
+#include <memory>
+
+class TThreeJumperPrivate;
 
 // One three-pin jumper position. A click steps the jumper from off to the
 // left pair, the right pair and off again; with AllowOpen cleared it only
@@ -10,7 +13,7 @@
 // LeftFor and RightFor tie the jumper to its panel's list (the panel's
 // List): the entries, 0-based and comma-separated ("1,3"), for which it sits
 // on the left or the right pair; it is off for the others.
-class TThreeJumper : public TJumperFrame {
+class SETUPCTRLS_EXPORT TThreeJumper : public TJumperFrame {
     Q_OBJECT
     Q_PROPERTY(TJumperState JumperState READ JumperState WRITE setJumperState NOTIFY jumperStateChanged)
     Q_PROPERTY(bool AllowOpen READ AllowOpen WRITE setAllowOpen)
@@ -25,11 +28,12 @@ public:
     Q_ENUM(TJumperState)
 
     explicit TThreeJumper(QWidget *parent = nullptr);
+    ~TThreeJumper() override;
 
-    TJumperState JumperState() const { return FJumperState; }
+    TJumperState JumperState() const;
     // jsOpen is refused while AllowOpen is false.
     void SetJumperState(TJumperState value);
-    bool AllowOpen() const { return FAllowOpen; }
+    bool AllowOpen() const;
     // Clearing it moves an open jumper onto the left pair.
     void SetAllowOpen(bool value);
     // The state a click steps from into the present one.
@@ -39,18 +43,18 @@ public:
     // default "pins 1 and 2" and "pins 2 and 3"; a board names them after
     // what they connect.
     QString StateText() const override;
-    const QString &LeftPairName() const { return FLeftPairName; }
+    const QString &LeftPairName() const;
     void SetLeftPairName(const QString &value);
-    const QString &RightPairName() const { return FRightPairName; }
+    const QString &RightPairName() const;
     void SetRightPairName(const QString &value);
 
     void setJumperState(TJumperState value) { SetJumperState(value); }
     void setAllowOpen(bool value) { SetAllowOpen(value); }
     void setLeftPairName(const QString &value) { SetLeftPairName(value); }
     void setRightPairName(const QString &value) { SetRightPairName(value); }
-    const QString &LeftFor() const { return FLeftForTyped.Editing() ? FLeftForTyped.Typed() : FLeftFor; }
+    const QString &LeftFor() const;
     void setLeftFor(const QString &value);
-    const QString &RightFor() const { return FRightForTyped.Editing() ? FRightForTyped.Typed() : FRightFor; }
+    const QString &RightFor() const;
     void setRightFor(const QString &value);
 
 signals:
@@ -77,14 +81,7 @@ private:
     void DrawJumper(QPainter &canvas, const TPinLayout &pins, int width, int height) const;
     void DrawPins(QPainter &canvas, const TPinLayout &pins, int width) const;
 
-    TJumperState FJumperState = jsOpen;
-    bool FAllowOpen = true;
-    QString FLeftPairName = QStringLiteral("pins 1 and 2");
-    QString FRightPairName = QStringLiteral("pins 2 and 3");
-    QString FLeftFor;
-    QString FRightFor;
-    TTypedReference FLeftForTyped;
-    TTypedReference FRightForTyped;
+    const std::unique_ptr<TThreeJumperPrivate> d;
 };
 
 using TJumperState = TThreeJumper::TJumperState;

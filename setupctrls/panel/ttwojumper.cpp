@@ -1,4 +1,5 @@
 #include "ttwojumper.h"
+#include "ttwojumper_p.h"
 #include "tradiopanel.h"
 
 #include <QAccessible>
@@ -6,48 +7,60 @@
 #include <algorithm>
 
 TTwoJumper::TTwoJumper(QWidget *parent)
-    : TJumperFrame(parent, QSize(34, 18))
+    : TJumperFrame(parent, QSize(34, 18)), d(std::make_unique<TTwoJumperPrivate>())
 {
     UpdateAccessibleName();
 }
 
+TTwoJumper::~TTwoJumper() = default;
+
+bool TTwoJumper::Closed() const
+{
+    return d->FClosed;
+}
+
+const QString &TTwoJumper::ClosedFor() const
+{
+    return d->FClosedForTyped.Editing() ? d->FClosedForTyped.Typed() : d->FClosedFor;
+}
+
 void TTwoJumper::SetClosed(bool value)
 {
-    if (value == FClosed)
+    if (value == d->FClosed)
         return;
-    Change(FClosed, value);
+    Change(d->FClosed, value);
     UpdateAccessibleName();
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
-    emit closedChanged(FClosed);
+    emit closedChanged(d->FClosed);
 }
 
 void TTwoJumper::setClosedFor(const QString &value)
 {
     if (!TypedInDesigner()) {
-        FClosedFor = value;
+        d->FClosedFor = value;
         return;
     }
     BeginEntryEdit();
-    FClosedForTyped.Type(FClosedFor, value);
+    d->FClosedForTyped.Type(d->FClosedFor, value);
 }
 
 QStringList TTwoJumper::EntryEditsUnderWay() const
 {
-    return FClosedForTyped.Editing() ? QStringList{QStringLiteral("ClosedFor")} : QStringList();
+    return d->FClosedForTyped.Editing() ? QStringList{QStringLiteral("ClosedFor")} : QStringList();
 }
 
 void TTwoJumper::EndEntryEdits(bool keep)
 {
-    if (FClosedForTyped.Editing())
-        FClosedForTyped.End(keep, FClosedFor);
+    if (d->FClosedForTyped.Editing())
+        d->FClosedForTyped.End(keep, d->FClosedFor);
 }
 
 QString TTwoJumper::StateText() const
 {
-    return FClosed ? tr("fitted") : tr("open");
+    return d->FClosed ? tr("fitted") : tr("open");
 }
 
 // In radio mode the panel closes this jumper and opens the others itself,
@@ -56,16 +69,16 @@ QString TTwoJumper::StateText() const
 void TTwoJumper::Click()
 {
     TRadioPanel *panel = ParentRadioPanel();
-    if (panel && panel->RadioEnabled)
+    if (panel && panel->IsRadioEnabled())
         panel->SelectJumper(this);
     else
-        SetClosed(!FClosed);
+        SetClosed(!d->FClosed);
     TJumperFrame::Click();
 }
 
 void TTwoJumper::DrawPicture(QPainter &canvas, int width, int height)
 {
-    if (FClosed)
+    if (d->FClosed)
         DrawJumper(canvas, width, height);
     else
         DrawBody(canvas, width, height);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "tjumperframe.h"
-#include "ttypedreference.h"
+
+#include <memory>
+
+class TTwoJumperPrivate;
 
 // One two-pin jumper position: a bare header (open) or one bridged by a
 // jumper (closed). A click fits or removes the jumper; on an option panel
@@ -9,19 +12,20 @@
 //
 // ClosedFor ties the jumper to its panel's list (the panel's List): the
 // entries, 0-based and comma-separated ("2,3"), for which it is fitted.
-class TTwoJumper : public TJumperFrame {
+class SETUPCTRLS_EXPORT TTwoJumper : public TJumperFrame {
     Q_OBJECT
     Q_PROPERTY(bool Closed READ Closed WRITE setClosed NOTIFY closedChanged)
     Q_PROPERTY(QString ClosedFor READ ClosedFor WRITE setClosedFor)
 public:
     explicit TTwoJumper(QWidget *parent = nullptr);
+    ~TTwoJumper() override;
 
-    bool Closed() const { return FClosed; }
+    bool Closed() const;
     void SetClosed(bool value);
     void setClosed(bool value) { SetClosed(value); }
     // "fitted" or "open", as a technician says of a jumper.
     QString StateText() const override;
-    const QString &ClosedFor() const { return FClosedForTyped.Editing() ? FClosedForTyped.Typed() : FClosedFor; }
+    const QString &ClosedFor() const;
     void setClosedFor(const QString &value);
 
 signals:
@@ -37,7 +41,5 @@ private:
     void DrawJumper(QPainter &canvas, int width, int height) const;
     void DrawPins(QPainter &canvas, int width, int height) const;
 
-    bool FClosed = false;
-    QString FClosedFor;
-    TTypedReference FClosedForTyped;
+    const std::unique_ptr<TTwoJumperPrivate> d;
 };

@@ -1,4 +1,4 @@
-#include "taltreplayguard.h"
+#include "taltreplayguard_p.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "tanchors.h"
+#include "tanchors_p.h"
 
 #include <QEvent>
 #include <QWidget>

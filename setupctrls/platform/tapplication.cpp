@@ -1,8 +1,8 @@
 #include "tapplication.h"
 
-#include "taltreplayguard.h"
-#include "tenterpress.h"
-#include "tmessagebox.h"
+#include "taltreplayguard_p.h"
+#include "tenterpress_p.h"
+#include "tmessagebox_p.h"
 
 #include <QAbstractEventDispatcher>
 #include <QEvent>

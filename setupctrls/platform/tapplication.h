@@ -1,5 +1,7 @@
 #pragma once
 
+#include "setupctrls_export.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -9,7 +11,7 @@
 // The application object. Qt calls into our code from its event loop; no
 // exception may unwind through Qt, so every boundary where Qt calls us ends in
 // HandleException, which shows the error's message and lets the program go on.
-class TApplication : public QApplication {
+class SETUPCTRLS_EXPORT TApplication : public QApplication {
     Q_OBJECT
 public:
     // Raised when the event queue has just become empty. The handler may

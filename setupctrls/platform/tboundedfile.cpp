@@ -1,4 +1,4 @@
-#include "tboundedfile.h"
+#include "tboundedfile_p.h"
 
 #include <QFile>
 #include <cerrno>

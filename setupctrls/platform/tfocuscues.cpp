@@ -1,4 +1,4 @@
-#include "tfocuscues.h"
+#include "tfocuscues_p.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "tformgeometry.h"
+#include "tformgeometry_p.h"
 
-#include "tframeextents.h"
+#include "tframeextents_p.h"
 
 #include <QApplication>
 #include <QMainWindow>

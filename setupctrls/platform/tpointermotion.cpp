@@ -1,4 +1,4 @@
-#include "tpointermotion.h"
+#include "tpointermotion_p.h"
 
 #include <QApplication>
 #include <QCursor>

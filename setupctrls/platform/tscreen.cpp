@@ -1,4 +1,4 @@
-#include "tscreen.h"
+#include "tscreen_p.h"
 
 #include <QCursor>
 #include <QGuiApplication>

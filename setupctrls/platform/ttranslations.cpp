@@ -1,7 +1,7 @@
-#include "ttranslations.h"
+#include "ttranslations_p.h"
 
-#include "tlocalizedfile.h"
-#include "tqttranslations.h"
+#include "tlocalizedfile_p.h"
+#include "tqttranslations_p.h"
 
 #include <QCoreApplication>
 #include <QDir>

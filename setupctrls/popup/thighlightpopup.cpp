@@ -1,16 +1,16 @@
-#include "thighlightpopup.h"
+#include "thighlightpopup_p.h"
 
-#include "tanchors.h"
+#include "tanchors_p.h"
 #include "tboardhighlight.h"
 #include "tboardimage.h"
-#include "tboardzoom.h"
-#include "tformgeometry.h"
-#include "thighlighttwins.h"
-#include "thoverpopupescape.h"
-#include "tpopupform.h"
-#include "tpopupplacement.h"
+#include "tboardzoom_p.h"
+#include "tformgeometry_p.h"
+#include "thighlighttwins_p.h"
+#include "thoverpopupescape_p.h"
+#include "tpopupform_p.h"
+#include "tpopupplacement_p.h"
 #include "tradiopanel.h"
-#include "tscreen.h"
+#include "tscreen_p.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -65,7 +65,7 @@ void THighlightPopup::Show()
         return;
     CreateForm();
     TRadioPanel *panel = FHighlight->RadioPanel();
-    const int memoHeight = panel ? panel->MemoHeight : DefaultMemoHeight;
+    const int memoHeight = panel ? panel->MemoHeightValue() : DefaultMemoHeight;
     const QPoint panelPlace = panel ? panel->pos() : QPoint();
     MovePanelIn(memoHeight);
     FForm->setWindowTitle(FHighlight->DisplayTitle());
@@ -154,7 +154,7 @@ void THighlightPopup::MovePanelIn(int memoHeight)
     panel->setParent(FForm);
     panel->show();
     TAnchors::Set(panel, panel->FinalAnchors());
-    panel->FInPopup = true;
+    panel->SetInPopup();
 }
 
 // With a panel: the panel's designed place on the main window, moved as far

@@ -1,7 +1,7 @@
-#include "thoverpopupescape.h"
+#include "thoverpopupescape_p.h"
 
 #include "tboardhighlight.h"
-#include "tpopupform.h"
+#include "tpopupform_p.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "tleavegrace.h"
+#include "tleavegrace_p.h"
 
-#include "tscreen.h"
+#include "tscreen_p.h"
 
 #include <algorithm>
 #include <cmath>

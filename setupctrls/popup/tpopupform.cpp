@@ -1,15 +1,15 @@
-#include "tpopupform.h"
+#include "tpopupform_p.h"
 
-#include "tanchors.h"
+#include "tanchors_p.h"
 #include "tboardhighlight.h"
-#include "tenterpress.h"
-#include "tformgeometry.h"
-#include "townerminimising.h"
-#include "tpopupaccessible.h"
-#include "treadabletext.h"
-#include "tscreen.h"
-#include "ttoolwindowhints.h"
-#include "twindowwithdrawal.h"
+#include "tenterpress_p.h"
+#include "tformgeometry_p.h"
+#include "townerminimising_p.h"
+#include "tpopupaccessible_p.h"
+#include "treadabletext_p.h"
+#include "tscreen_p.h"
+#include "ttoolwindowhints_p.h"
+#include "twindowwithdrawal_p.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "tpopupplacement.h"
+#include "tpopupplacement_p.h"
 
 #include <algorithm>
 #include <array>

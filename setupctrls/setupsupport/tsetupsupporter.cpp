@@ -1,19 +1,20 @@
 #include "tsetupsupporter.h"
-#include "tboundedfile.h"
+#include "tsetupsupporter_p.h"
+#include "tboundedfile_p.h"
 
-#include "tanchors.h"
+#include "tanchors_p.h"
 #include "tapplication.h"
-#include "tcodepage1252.h"
+#include "tcodepage1252_p.h"
 #include "tdesignmode.h"
-#include "tdriverbinding.h"
-#include "tformgeometry.h"
-#include "thelpform.h"
-#include "thelptext.h"
-#include "tlocalizedfile.h"
-#include "tmessagebox.h"
-#include "tpciform.h"
-#include "ttechform.h"
-#include "ttimerwindow.h"
+#include "tdriverbinding_p.h"
+#include "tformgeometry_p.h"
+#include "thelpform_p.h"
+#include "thelptext_p.h"
+#include "tlocalizedfile_p.h"
+#include "tmessagebox_p.h"
+#include "tpciform_p.h"
+#include "ttechform_p.h"
+#include "ttimerwindow_p.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -85,22 +86,30 @@ QString FromCodePage1252(const QByteArray &bytes)
 } // namespace
 
 TSetupSupporter::TSetupSupporter(QObject *owner)
-    : QObject(owner),
-      FTimerWindow(new TTimerWindow([this](QEvent *message) { return TimerWndProc(message); }, this))
+    : QObject(owner), d(std::make_unique<TSetupSupporterPrivate>())
 {
+    d->FTimerWindow = new TTimerWindow([this](QEvent *message) { return TimerWndProc(message); }, this);
     SupportText = TTechForm::DefaultSupportText();
 }
 
 TSetupSupporter::~TSetupSupporter()
 {
-    FCalibrating = false;
-    FTimerWindow->Stop();
-    delete FTimerWindow;
+    d->FCalibrating = false;
+    d->FTimerWindow->Stop();
+    delete d->FTimerWindow;
 }
+
+const TSetupSupporter::TNotifyEvent &TSetupSupporter::OnBeginCalib() const { return d->FOnBeginCalib; }
+bool TSetupSupporter::Calibrating() const { return d->FCalibrating; }
+QLabel *TSetupSupporter::HeaderLabel() const { return d->FHeaderLabel; }
+THelpForm *TSetupSupporter::HelpForm() const { return d->FHelpForm; }
+TTechForm *TSetupSupporter::TechForm() const { return d->FTechForm; }
+TPCIForm *TSetupSupporter::PCIForm() const { return d->FPCIForm; }
+bool TSetupSupporter::HelpPending() const { return d->FHelpPending; }
 
 void TSetupSupporter::SetOnBeginCalib(TNotifyEvent handler)
 {
-    FOnBeginCalib = std::move(handler);
+    d->FOnBeginCalib = std::move(handler);
     UpdateTimer();
 }
 
@@ -130,7 +139,7 @@ void TSetupSupporter::BuildWindows()
     BuildTechForm(mainForm);
     const bool cardsFound = OnGetCardString ? BuildPCIForm(mainForm, cardName) : true;
     SetTitle(cardsFound, cardName);
-    FHelpPending = true;
+    d->FHelpPending = true;
     UpdateTimer();
 }
 
@@ -145,13 +154,13 @@ void TSetupSupporter::BuildHeaderLabel(QWidget *mainForm)
     label->setPalette(palette);
     TAnchors::AlignTop(label);
     label->show();
-    FHeaderLabel = label;
+    d->FHeaderLabel = label;
 }
 
 void TSetupSupporter::BuildHelpForm(QWidget *mainForm, const QString &cardName)
 {
-    FHelpForm = new THelpForm(mainForm);
-    FHelpForm->SetHelpText(HelpText(cardName));
+    d->FHelpForm = new THelpForm(mainForm);
+    d->FHelpForm->SetHelpText(HelpText(cardName));
 }
 
 // The help file in the user's language when one lies beside it. A
@@ -178,18 +187,18 @@ QString TSetupSupporter::HelpText(const QString &cardName) const
 
 void TSetupSupporter::BuildTechForm(QWidget *mainForm)
 {
-    FTechForm = new TTechForm(mainForm);
-    FTechForm->SetSupportText(TTechForm::SupportText(TTechForm::Translated(SupportText), CompanyName, CallHow));
-    ConnectCloseButton(FTechForm->CloseButton);
+    d->FTechForm = new TTechForm(mainForm);
+    d->FTechForm->SetSupportText(TTechForm::SupportText(TTechForm::Translated(SupportText), CompanyName, CallHow));
+    ConnectCloseButton(d->FTechForm->CloseButton);
 }
 
 bool TSetupSupporter::BuildPCIForm(QWidget *mainForm, const QString &cardName)
 {
     AddDisplayPCICommand(mainForm, cardName);
-    FPCIForm = new TPCIForm(mainForm);
-    FPCIForm->setWindowTitle(tr("%1 Cards installed").arg(cardName));
-    ConnectCloseButton(FPCIForm->CloseButton);
-    FPCIForm->ShowForm();
+    d->FPCIForm = new TPCIForm(mainForm);
+    d->FPCIForm->setWindowTitle(tr("%1 Cards installed").arg(cardName));
+    ConnectCloseButton(d->FPCIForm->CloseButton);
+    d->FPCIForm->ShowForm();
     return ListCards();
 }
 
@@ -212,7 +221,7 @@ bool TSetupSupporter::ListCards()
     const int count = getNumCards ? getNumCards() : 0;
     if (count <= 0)
         return false;
-    QPlainTextEdit *memo = FPCIForm->PCIMemo;
+    QPlainTextEdit *memo = d->FPCIForm->PCIMemo;
     memo->clear();
     bool cardsFound = false;
     for (int cardIndex = 0; cardIndex < count; ++cardIndex) {
@@ -228,15 +237,15 @@ bool TSetupSupporter::ListCards()
 void TSetupSupporter::SetTitle(bool cardsFound, const QString &cardName)
 {
     if (cardsFound) {
-        FHeaderLabel->setText(
+        d->FHeaderLabel->setText(
             Translated(TitleText).replace(QLatin1String("{Card}"), bSeries ? tr("%1 Series").arg(cardName) : cardName));
     } else {
-        FPCIForm->PCIMemo->setPlainText(tr("No Card Found"));
-        FHeaderLabel->setText(
+        d->FPCIForm->PCIMemo->setPlainText(tr("No Card Found"));
+        d->FHeaderLabel->setText(
             Translated(NotFoundText)
                 .replace(QLatin1String("{Card}"), bSeries ? tr("%1 Series Card").arg(cardName) : cardName));
     }
-    TAnchors::AlignTop(FHeaderLabel); // as high as its text
+    TAnchors::AlignTop(d->FHeaderLabel); // as high as its text
 }
 
 void TSetupSupporter::ConnectCloseButton(QAbstractButton *button)
@@ -247,14 +256,14 @@ void TSetupSupporter::ConnectCloseButton(QAbstractButton *button)
 
 void TSetupSupporter::UpdateTimer()
 {
-    FTimerWindow->Stop();
-    if ((FCalibrating || FHelpPending) && !FTimerWindow->Start(TimerPeriod))
+    d->FTimerWindow->Stop();
+    if ((d->FCalibrating || d->FHelpPending) && !d->FTimerWindow->Start(TimerPeriod))
         throw std::runtime_error("Not enough timers available");
 }
 
 bool TSetupSupporter::TimerRunning() const
 {
-    return FTimerWindow->Running();
+    return d->FTimerWindow->Running();
 }
 
 bool TSetupSupporter::TimerWndProc(QEvent *message)
@@ -267,13 +276,13 @@ bool TSetupSupporter::TimerWndProc(QEvent *message)
 
 void TSetupSupporter::TimerTick()
 {
-    if (!FHelpPending) {
+    if (!d->FHelpPending) {
         CalibrationPass();
         return;
     }
-    if (FHelpForm)
-        FHelpForm->ShowForm();
-    FHelpPending = false;
+    if (d->FHelpForm)
+        d->FHelpForm->ShowForm();
+    d->FHelpPending = false;
     UpdateTimer();
 }
 
@@ -288,23 +297,23 @@ void TSetupSupporter::CloseButtonClick(QObject *sender)
 
 void TSetupSupporter::DisplayPCIClick(QObject *)
 {
-    if (FPCIForm)
-        FPCIForm->ShowForm();
+    if (d->FPCIForm)
+        d->FPCIForm->ShowForm();
 }
 
 int TSetupSupporter::AddCalibEntry(QListWidget **readout, QAbstractButton **button, QWidget **hideControl)
 {
-    if (FCalibEntries.size() >= MaxCalibEntries)
+    if (d->FCalibEntries.size() >= MaxCalibEntries)
         throw std::length_error("No more than 256 calibration entries can be registered");
-    FCalibEntries.append({readout, button, hideControl});
-    return int(FCalibEntries.size()) - 1;
+    d->FCalibEntries.append({readout, button, hideControl});
+    return int(d->FCalibEntries.size()) - 1;
 }
 
 void TSetupSupporter::SetCalibrating(bool value)
 {
-    if (value == FCalibrating)
+    if (value == d->FCalibrating)
         return;
-    FCalibrating = value;
+    d->FCalibrating = value;
     UpdateTimer();
 }
 
@@ -317,7 +326,7 @@ void TSetupSupporter::StopCalibration(QObject *)
 
 void TSetupSupporter::GiveButtonsBack()
 {
-    for (const TCalibEntry &entry : FCalibEntries) {
+    for (const TCalibEntry &entry : d->FCalibEntries) {
         QAbstractButton *button = Control(entry.Button);
         if (!button)
             continue;
@@ -333,7 +342,7 @@ void TSetupSupporter::GiveButtonsBack()
 void TSetupSupporter::WriteChannelLine(quint8 channel, const QString &text)
 {
     const QString line = tr("Channel %1").arg(channel) + '\t' + text;
-    for (const TCalibEntry &entry : FCalibEntries) {
+    for (const TCalibEntry &entry : d->FCalibEntries) {
         QListWidget *readout = Control(entry.Readout);
         if (!readout)
             continue;
@@ -346,7 +355,7 @@ void TSetupSupporter::WriteChannelLine(quint8 channel, const QString &text)
 
 void TSetupSupporter::CalibrationPass()
 {
-    if (const TNotifyEvent beginCalib = FOnBeginCalib)
+    if (const TNotifyEvent beginCalib = d->FOnBeginCalib)
         beginCalib(this);
     if (!OnGetCalibString) {
         SetCalibrating(false);
@@ -363,7 +372,7 @@ void TSetupSupporter::CalibrationPass()
 
 void TSetupSupporter::HideEntryControls()
 {
-    for (const TCalibEntry &entry : FCalibEntries)
+    for (const TCalibEntry &entry : d->FCalibEntries)
         if (QWidget *control = Control(entry.HideControl))
             control->hide();
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "tcalibentry.h"
-#include "thelpform.h"
-#include "tpciform.h"
-#include "ttechform.h"
+#include "setupctrls_export.h"
 
 #include <QLabel>
 #include <QList>
@@ -11,9 +8,15 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QAbstractButton;
+class QListWidget;
 class TApplication;
-class TTimerWindow;
+class THelpForm;
+class TPCIForm;
+class TSetupSupporterPrivate;
+class TTechForm;
 
 // The non-visual component that gives a settings program its standard
 // frame: the title line across the main window, the help window that opens
@@ -26,7 +29,7 @@ class TTimerWindow;
 // The windows and the label belong to the main window, which destroys them
 // with itself. Nothing is built before the first idle moment: the host hooks
 // the application's idle event to ApplicationIdle.
-class TSetupSupporter : public QObject {
+class SETUPCTRLS_EXPORT TSetupSupporter : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString CompanyName MEMBER CompanyName)
     Q_PROPERTY(QString CardNameA MEMBER CardNameA)
@@ -78,7 +81,7 @@ public:
     QString TitleText = QStringLiteral("{Card} Settings Program");
     QString NotFoundText = QStringLiteral("No {Card} Found");
 
-    const TNotifyEvent &OnBeginCalib() const { return FOnBeginCalib; }
+    const TNotifyEvent &OnBeginCalib() const;
     void SetOnBeginCalib(TNotifyEvent handler);
     TPCIEvent OnGetCardString;
     TCalibEvent OnGetCalibString;
@@ -104,16 +107,16 @@ public:
     // Calibration: the host registers its entries, then starts a cycle with
     // SetCalibrating(true). Throws std::length_error beyond MaxCalibEntries.
     int AddCalibEntry(QListWidget **readout, QAbstractButton **button, QWidget **hideControl);
-    bool Calibrating() const { return FCalibrating; }
+    bool Calibrating() const;
     void SetCalibrating(bool value);
     void StopCalibration(QObject *sender);
     void WriteChannelLine(quint8 channel, const QString &text);
 
-    QLabel *HeaderLabel() const { return FHeaderLabel; }
-    THelpForm *HelpForm() const { return FHelpForm; }
-    TTechForm *TechForm() const { return FTechForm; }
-    TPCIForm *PCIForm() const { return FPCIForm; }
-    bool HelpPending() const { return FHelpPending; }
+    QLabel *HeaderLabel() const;
+    THelpForm *HelpForm() const;
+    TTechForm *TechForm() const;
+    TPCIForm *PCIForm() const;
+    bool HelpPending() const;
     bool TimerRunning() const;
 
 private:
@@ -134,13 +137,5 @@ private:
     void ReportTotalFailure();
     void GiveButtonsBack();
 
-    bool FHelpPending = false;
-    bool FCalibrating = false;
-    TTimerWindow *FTimerWindow = nullptr;
-    TNotifyEvent FOnBeginCalib;
-    QPointer<QLabel> FHeaderLabel;
-    QPointer<TPCIForm> FPCIForm;
-    QPointer<THelpForm> FHelpForm;
-    QPointer<TTechForm> FTechForm;
-    QList<TCalibEntry> FCalibEntries;
+    const std::unique_ptr<TSetupSupporterPrivate> d;
 };

@@ -1,4 +1,5 @@
 #include "tsupportercomponent.h"
+#include "tsupportercomponent_p.h"
 
 #include "tdesignmode.h"
 #include "tsetupsupporter.h"
@@ -22,7 +23,7 @@ void CopySettings(const QObject &from, QObject &to)
 } // namespace
 
 TSupporterComponent::TSupporterComponent(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), d(std::make_unique<TSupporterComponentPrivate>())
 {
     const TSetupSupporter defaults;
     CopySettings(defaults, *this);
@@ -39,11 +40,11 @@ void TSupporterComponent::Loaded()
         show();
         return;
     }
-    if (FSupporter)
+    if (d->FSupporter)
         return;
-    FSupporter = new TSetupSupporter(this);
-    FSupporter->setObjectName(objectName());
-    CopySettings(*this, *FSupporter);
+    d->FSupporter = new TSetupSupporter(this);
+    d->FSupporter->setObjectName(objectName());
+    CopySettings(*this, *d->FSupporter);
 }
 
 // A framed box with a question mark, the sign of the help it brings.
@@ -62,4 +63,11 @@ void TSupporterComponent::paintEvent(QPaintEvent *)
     font.setPixelSize(qMax(8, height() * 2 / 3));
     painter.setFont(font);
     painter.drawText(box, Qt::AlignCenter, QStringLiteral("?"));
+}
+
+TSupporterComponent::~TSupporterComponent() = default;
+
+TSetupSupporter *TSupporterComponent::Supporter() const
+{
+    return d->FSupporter;
 }

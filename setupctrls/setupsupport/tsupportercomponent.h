@@ -1,10 +1,14 @@
 #pragma once
 
+#include "setupctrls_export.h"
 #include "tsetupsupporter.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
+
+class TSupporterComponentPrivate;
 
 // The setup supporter as a form holds it: a component placed on the main
 // window that carries the supporter's settings (the maker's and the board's
@@ -17,7 +21,7 @@
 //
 // The defaults are the supporter's own. A relative help file is taken as
 // the form's loader gives it; a board runner makes it absolute first.
-class TSupporterComponent : public QWidget {
+class SETUPCTRLS_EXPORT TSupporterComponent : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString CompanyName MEMBER CompanyName)
     Q_PROPERTY(QString CardNameA MEMBER CardNameA)
@@ -37,6 +41,7 @@ public:
     static constexpr int DesignSide = 28;
 
     explicit TSupporterComponent(QWidget *parent = nullptr);
+    ~TSupporterComponent() override;
 
     // Each starts at the supporter's own initial value.
     QString CompanyName;
@@ -56,12 +61,12 @@ public:
 
     // The supporter built by Loaded(), named after this component; null
     // before that and while the form is designed.
-    TSetupSupporter *Supporter() const { return FSupporter; }
+    TSetupSupporter *Supporter() const;
     Q_INVOKABLE void Loaded();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPointer<TSetupSupporter> FSupporter;
+    const std::unique_ptr<TSupporterComponentPrivate> d;
 };

@@ -1,4 +1,4 @@
-#include "ttimerwindow.h"
+#include "ttimerwindow_p.h"
 
 TTimerWindow::TTimerWindow(TWndProc wndProc, QObject *parent)
     : QObject(parent), FWndProc(std::move(wndProc))

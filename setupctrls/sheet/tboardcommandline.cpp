@@ -1,10 +1,10 @@
-#include "tboardcommandline.h"
+#include "tboardcommandline_p.h"
 
 #include "tboardhighlight.h"
-#include "theadlessplatform.h"
+#include "theadlessplatform_p.h"
 #include "tradiopanel.h"
 #include "tsetupsupporter.h"
-#include "tsheetwriter.h"
+#include "tsheetwriter_p.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

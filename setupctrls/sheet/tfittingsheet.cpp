@@ -1,12 +1,12 @@
-#include "tfittingsheet.h"
+#include "tfittingsheet_p.h"
 
 #include "tboardhighlight.h"
 #include "tboardimage.h"
-#include "thighlightmenus.h"
+#include "thighlightmenus_p.h"
 #include "tjumperframe.h"
 #include "tradiopanel.h"
 #include "tsetupsupporter.h"
-#include "ttechform.h"
+#include "ttechform_p.h"
 #include "tthreejumper.h"
 #include "ttwojumper.h"
 

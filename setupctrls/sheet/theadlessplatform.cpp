@@ -1,8 +1,8 @@
-#include "theadlessplatform.h"
+#include "theadlessplatform_p.h"
 
-#include "tboardcommandline.h"
-#include "tdisplayprobe.h"
-#include "tplatformchoice.h"
+#include "tboardcommandline_p.h"
+#include "tdisplayprobe_p.h"
+#include "tplatformchoice_p.h"
 
 #include <QtGlobal>
 #include <cstdio>

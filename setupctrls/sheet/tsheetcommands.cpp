@@ -1,8 +1,8 @@
-#include "tsheetcommands.h"
+#include "tsheetcommands_p.h"
 
-#include "tmessagebox.h"
-#include "tsheetexport.h"
-#include "tsheetwriter.h"
+#include "tmessagebox_p.h"
+#include "tsheetexport_p.h"
+#include "tsheetwriter_p.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "tsheetexport.h"
+#include "tsheetexport_p.h"
 
-#include "tmessagebox.h"
-#include "tspokennotice.h"
+#include "tmessagebox_p.h"
+#include "tspokennotice_p.h"
 
 #include <QApplication>
 #include <QCoreApplication>

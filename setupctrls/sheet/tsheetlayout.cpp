@@ -1,6 +1,6 @@
-#include "tsheetlayout.h"
+#include "tsheetlayout_p.h"
 
-#include "tfittingsheet.h"
+#include "tfittingsheet_p.h"
 
 #include <algorithm>
 #include <cmath>

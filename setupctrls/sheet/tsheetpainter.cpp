@@ -1,4 +1,4 @@
-#include "tsheetpainter.h"
+#include "tsheetpainter_p.h"
 
 #include "tcolor.h"
 

@@ -1,8 +1,8 @@
-#include "tsheetwriter.h"
+#include "tsheetwriter_p.h"
 
-#include "tfittingsheet.h"
-#include "tsheetlayout.h"
-#include "tsheetpainter.h"
+#include "tfittingsheet_p.h"
+#include "tsheetlayout_p.h"
+#include "tsheetpainter_p.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

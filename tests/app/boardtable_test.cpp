@@ -56,12 +56,12 @@ TEST_F(BoardTables, PicturePanel)
     EXPECT_EQ(image->maximumSize(), QSize(400, 400));
     EXPECT_FALSE(image->AutoSize());
     EXPECT_TRUE(image->Stretch());
-    EXPECT_TRUE(image->CenterOnForm);
+    EXPECT_TRUE(image->IsCenteredOnForm());
     EXPECT_TRUE(image->Scale());
     EXPECT_FALSE(image->Center());
     EXPECT_FALSE(image->Transparent());
-    EXPECT_EQ(image->First, Get<TBoardHighlight>("ModeHighlight"));
-    EXPECT_EQ(image->Menu, Get<QMenuBar>("MainMenu1"));
+    EXPECT_EQ(image->First(), Get<TBoardHighlight>("ModeHighlight"));
+    EXPECT_EQ(image->Menu(), Get<QMenuBar>("MainMenu1"));
     EXPECT_EQ(QSize(image->Picture().Width(), image->Picture().Height()), QSize(2400, 2640));
 }
 
@@ -95,7 +95,7 @@ TEST_F(BoardTables, HighlightsInTableOrder)
         EXPECT_EQ(highlight->HighlightType(), row.Type) << row.Name;
         EXPECT_EQ(highlight->RadioPanel(), Get<TRadioPanel>(row.Panel)) << row.Name;
         EXPECT_EQ(highlight->Title(), row.Title) << row.Name;
-        EXPECT_TRUE(highlight->CreatePopup) << row.Name;
+        EXPECT_TRUE(highlight->IsCreatingPopup()) << row.Name;
     }
     EXPECT_EQ(NamesOf(ChildrenOfClass(Form.BoardImage1, "TBoardHighlight")), order);
 }
@@ -129,8 +129,8 @@ TEST_F(BoardTables, OptionPanelsInTableOrder)
         EXPECT_EQ(panel->geometry(), row.Bounds) << row.Name;
         EXPECT_EQ(panel->Lines(), QStringList{row.Line}) << row.Name;
         EXPECT_TRUE(panel->isHidden()) << row.Name;
-        EXPECT_EQ(panel->MemoHeight, 58) << row.Name;
-        EXPECT_FALSE(panel->RadioEnabled) << row.Name;
+        EXPECT_EQ(panel->MemoHeightValue(), 58) << row.Name;
+        EXPECT_FALSE(panel->IsRadioEnabled()) << row.Name;
     }
     EXPECT_EQ(NamesOf(ChildrenOfClass(Form.ClientArea(), "TRadioPanel")), order);
 }

@@ -1,12 +1,12 @@
 #include "tboardhighlight.h"
-#include "tfittingsheet.h"
-#include "thelpform.h"
+#include "tfittingsheet_p.h"
+#include "thelpform_p.h"
 #include "tmainform.h"
-#include "tpopupform.h"
+#include "tpopupform_p.h"
 #include "trealloop.h"
 #include "tsetupsupporter.h"
-#include "ttechform.h"
-#include "ttranslations.h"
+#include "ttechform_p.h"
+#include "ttranslations_p.h"
 #include "ttwojumper.h"
 
 #include <QCheckBox>

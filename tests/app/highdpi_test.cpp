@@ -1,3 +1,4 @@
+#include "thighlightlooks_p.h"
 #include "tboardhighlight.h"
 #include "tboardimage.h"
 #include "tmainform.h"

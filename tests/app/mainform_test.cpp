@@ -1,14 +1,14 @@
 #include "teventually.h"
 #include "tapplication.h"
 #include "tboardhighlight.h"
-#include "thelpform.h"
+#include "thelpform_p.h"
 #include "trealloop.h"
 #include "tsetupsupporter.h"
 #include "tboardimage.h"
 #include "tmainform.h"
-#include "tpopupform.h"
+#include "tpopupform_p.h"
 #include "tradiopanel.h"
-#include "tstarttourevent.h"
+#include "tstarttourevent_p.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -66,8 +66,8 @@ TEST_F(MainForm, FrameAndPicturePanelAsTheDefinitionSetsThem)
     EXPECT_TRUE(image->Stretch());
     EXPECT_FALSE(image->AutoSize());
     EXPECT_EQ(image->maximumSize(), QSize(400, 400));
-    EXPECT_EQ(image->First, Highlight("ModeHighlight"));
-    EXPECT_EQ(image->Menu, Form.MainMenu1);
+    EXPECT_EQ(image->First(), Highlight("ModeHighlight"));
+    EXPECT_EQ(image->Menu(), Form.MainMenu1);
 }
 
 // Restored, the client area below the menu bar has the design size, also

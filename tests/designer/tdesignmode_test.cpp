@@ -41,7 +41,7 @@ public:
         Image->SetAutoSize(false);
         Image->SetPicture(SolidPicture(600, 660));
         Image->SetStretch(true);
-        Image->Menu = Window.menuBar();
+        Image->SetMenu(Window.menuBar());
         Window.resize(900, 700);
     }
 
@@ -125,7 +125,7 @@ TEST(DesignMode, DesignedPictureShowsADashedFrameOverThePhotograph)
     designed.Image->SetScale(false);
     designed.ShowAndPaint();
     TDesignForm running(false);
-    running.Image->CenterOnForm = false;
+    running.Image->setCenterOnForm(false);
     running.ShowAndPaint();
 
     const QImage framed = designed.Image->grab().toImage();
@@ -408,8 +408,8 @@ TEST(DesignedReferences, TypedNamesAreCheckedWhenTheEditIsFinished)
         EXPECT_EQ(refused, QString(c.Kept) == typed ? QStringList() : QStringList{c.Property}) << c.Typed;
         EXPECT_EQ(c.Typist->property(c.Property).toString(), QString(c.Kept)) << c.Typed;
     }
-    EXPECT_EQ(form.Image->First, nullptr);
-    EXPECT_EQ(form.Image->Menu, form.Window.menuBar());
+    EXPECT_EQ(form.Image->First(), nullptr);
+    EXPECT_EQ(form.Image->Menu(), form.Window.menuBar());
 }
 
 TEST(DesignMode, DesignedSupporterBuildsNothing)

@@ -77,14 +77,14 @@ TEST(FormProperties, TextsAndLinesAndNumbers)
     panel.setProperty("MemoHeight", 30);
     panel.setProperty("RadioEnabled", true);
     EXPECT_EQ(panel.Lines(), (QStringList{"first", "second"}));
-    EXPECT_EQ(panel.MemoHeight, 30);
-    EXPECT_TRUE(panel.RadioEnabled);
+    EXPECT_EQ(panel.MemoHeightValue(), 30);
+    EXPECT_TRUE(panel.IsRadioEnabled());
 
     TBoardHighlight highlight;
     highlight.setProperty("Title", "PC/104+ Connector");
     highlight.setProperty("CreatePopup", false);
     EXPECT_EQ(highlight.IdentTitle(), "PC104Connector");
-    EXPECT_FALSE(highlight.CreatePopup);
+    EXPECT_FALSE(highlight.IsCreatingPopup());
 }
 
 TEST(FormProperties, ThePictureIsAResourceOrFilePath)
@@ -134,12 +134,12 @@ TEST_F(FormReferences, NamesAreResolvedOnceTheFormIsLoaded)
     Image->setProperty("First", "ModeHighlight");
     Image->setProperty("Menu", "MainMenu1");
     Highlight->setProperty("RadioPanel", "ModePanel");
-    EXPECT_EQ(Image->First, nullptr);
+    EXPECT_EQ(Image->First(), nullptr);
     EXPECT_EQ(Highlight->RadioPanel(), nullptr);
 
     TFormLoading::Finish(&Window);
-    EXPECT_EQ(Image->First, Highlight);
-    EXPECT_EQ(Image->Menu, Window.menuBar());
+    EXPECT_EQ(Image->First(), Highlight);
+    EXPECT_EQ(Image->Menu(), Window.menuBar());
     EXPECT_EQ(Highlight->RadioPanel(), Panel);
     EXPECT_EQ(Highlight->property("RadioPanel").toString(), "ModePanel");
 }
@@ -160,8 +160,8 @@ TEST_F(FormReferences, AnUnknownNameLeavesTheReferenceEmptyWithOneLineNamingBoth
     Highlight->setProperty("RadioPanel", "NoSuchPanel");
     Image->setProperty("Menu", "ModePanel"); // a component, but not a menu bar
     TFormLoading::Finish(&Window);
-    EXPECT_EQ(Image->First, nullptr);
-    EXPECT_EQ(Image->Menu, nullptr);
+    EXPECT_EQ(Image->First(), nullptr);
+    EXPECT_EQ(Image->Menu(), nullptr);
     EXPECT_EQ(Highlight->RadioPanel(), nullptr);
     ASSERT_EQ(TWarnings::Lines().size(), 3);
     const QStringList expected[] = {{"BoardImage1", "First", "NoSuchHighlight"},
@@ -180,10 +180,10 @@ TEST_F(FormReferences, AnUnknownNameLeavesTheReferenceEmptyWithOneLineNamingBoth
 TEST_F(FormReferences, ReferencesTheFormDoesNotNameKeepWhatCodeGave)
 {
     TWarnings warnings;
-    Image->First = Highlight;
+    Image->SetFirst(Highlight);
     Highlight->SetRadioPanel(Panel);
     TFormLoading::Finish(&Window);
-    EXPECT_EQ(Image->First, Highlight);
+    EXPECT_EQ(Image->First(), Highlight);
     EXPECT_EQ(Highlight->RadioPanel(), Panel);
     EXPECT_TRUE(TWarnings::Lines().isEmpty());
 }

@@ -2,19 +2,34 @@
 #include "tboardimage.h"
 #include "tdesignmode.h"
 #include "tformloading.h"
-#include "tmainform.h"
 #include "tradiopanel.h"
+#include "ui_mainform.h"
 
 #include <QBuffer>
 #include <QDomDocument>
 #include <QFile>
+#include <QMainWindow>
 #include <QMetaProperty>
 #include <QUiLoader>
 #include <gtest/gtest.h>
 
 // The program's form file, loaded at run time through QUiLoader with the
-// built Qt Designer plugin, gives the main window that uic built from it.
+// built Qt Designer plugin, gives the main window that uic builds from it.
 namespace {
+
+// The window as uic builds it from the form, its references resolved as a
+// host resolves them. The photograph comes from the program's resources,
+// linked in.
+class TBuiltForm : public QMainWindow {
+public:
+    TBuiltForm()
+    {
+        Form.setupUi(this);
+        TFormLoading::Finish(this);
+    }
+
+    Ui::MainForm Form;
+};
 
 class MainFormFile : public testing::Test {
 protected:
@@ -40,7 +55,7 @@ protected:
         return widgets;
     }
 
-    TMainForm Built{false}; // also registers the photograph's resource
+    TBuiltForm Built;
     std::unique_ptr<QWidget> Loaded;
 };
 
@@ -60,11 +75,7 @@ TEST_F(MainFormFile, GivesTheWidgetsNamesClassesPlacesAndValuesOfTheBuiltWindow)
 {
     const QMap<QString, QWidget *> built = NamedWidgets(&Built);
     const QMap<QString, QWidget *> loaded = NamedWidgets(Loaded.get());
-    // What code adds besides the form: the menus it fills in.
-    QStringList formWidgets = built.keys();
-    formWidgets.removeAll("File1");
-    formWidgets.removeAll("Help1");
-    EXPECT_EQ(loaded.keys(), formWidgets);
+    EXPECT_EQ(loaded.keys(), built.keys());
 
     struct TRow {
         const char *Class;
@@ -105,8 +116,8 @@ TEST_F(MainFormFile, LoadedAtRunTimeTheComponentsAreNotDesignedAndTheirReference
     auto *image = Loaded->findChild<TBoardImage *>("BoardImage1");
     ASSERT_NE(image, nullptr);
     EXPECT_FALSE(TDesignMode::IsDesigning(image));
-    EXPECT_EQ(image->First, Loaded->findChild<TBoardHighlight *>("ModeHighlight"));
-    EXPECT_EQ(image->Menu, Loaded->findChild<QMenuBar *>("MainMenu1"));
+    EXPECT_EQ(image->First(), Loaded->findChild<TBoardHighlight *>("ModeHighlight"));
+    EXPECT_EQ(image->Menu(), Loaded->findChild<QMenuBar *>("MainMenu1"));
     EXPECT_EQ(image->Picture().Width(), 2400);
     for (TBoardHighlight *highlight : Loaded->findChildren<TBoardHighlight *>()) {
         ASSERT_NE(highlight->RadioPanel(), nullptr) << highlight->objectName().toStdString();
@@ -190,10 +201,7 @@ QByteArray InDeclarationOrder(const QByteArray &contents, const QWidget *built, 
     return document.toByteArray();
 }
 
-class MainFormOrder : public testing::TestWithParam<QStringList> {
-protected:
-    TMainForm RegistersTheResources{false};
-};
+class MainFormOrder : public testing::TestWithParam<QStringList> {};
 
 // A form saved by a form designer loads as the form as written. The picture
 // panel's AutoSize then comes after its Picture; without a largest size to

@@ -1,6 +1,6 @@
 #include "tapplication.h"
-#include "tdriverbinding.h"
-#include "tpciform.h"
+#include "tdriverbinding_p.h"
+#include "tpciform_p.h"
 #include "trealloop.h"
 #include "tscopedanswerer.h"
 #include "tsetupsupporter.h"

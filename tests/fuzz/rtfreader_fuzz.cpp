@@ -1,4 +1,4 @@
-#include "trtfreader.h"
+#include "trtfreader_p.h"
 
 #include <QGuiApplication>
 #include <QStringDecoder>

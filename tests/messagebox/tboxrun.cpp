@@ -1,7 +1,7 @@
 #include "tboxrun.h"
 
 #include "tapplication.h"
-#include "tmessagebox.h"
+#include "tmessagebox_p.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -2,12 +2,12 @@
 #include "tboardhighlight.h"
 #include "tboardimage.h"
 #include "tboardrunner.h"
-#include "thelpform.h"
+#include "thelpform_p.h"
 #include "trealloop.h"
 #include "tsetupsupporter.h"
-#include "tstarttourevent.h"
+#include "tstarttourevent_p.h"
 #include "ttwojumper.h"
-#include "ttechform.h"
+#include "ttechform_p.h"
 
 #include <QDir>
 #include <QFile>
@@ -192,7 +192,7 @@ TEST_F(BoardRunner, FilesTheFormNamesAreFoundBesideItFromAnyWorkingDirectory)
     EXPECT_EQ(image->Picture().Width(), 400);
     ASSERT_NE(runner.Supporter(), nullptr);
     EXPECT_EQ(runner.Supporter()->HelpFile, Folder.filePath("help.rtf"));
-    EXPECT_EQ(image->Menu, MenuBar(runner));
+    EXPECT_EQ(image->Menu(), MenuBar(runner));
 }
 
 // A compiled program's form names its photograph by resource path; its
@@ -360,9 +360,9 @@ TEST_F(BoardRunner, ACircleOrWindowDeletedWhileTheBoardRunsIsLetGo)
                                                "    <property name=\"Menu\">");
     auto runner = std::make_unique<TBoardRunner>(Write("board.ui", Form(client)));
     auto *image = runner->MainWindow()->findChild<TBoardImage *>();
-    ASSERT_NE(image->First, nullptr);
-    delete image->First;
-    EXPECT_EQ(image->First, nullptr);
+    ASSERT_NE(image->First(), nullptr);
+    delete image->First();
+    EXPECT_EQ(image->First(), nullptr);
     TStartTourEvent start;
     QCoreApplication::sendEvent(image, &start);
     delete runner->MainWindow();

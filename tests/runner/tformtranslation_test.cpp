@@ -1,9 +1,9 @@
 #include "tboardhighlight.h"
 #include "tboardrunner.h"
-#include "thelpform.h"
+#include "thelpform_p.h"
 #include "trealloop.h"
 #include "tsetupsupporter.h"
-#include "ttranslations.h"
+#include "ttranslations_p.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

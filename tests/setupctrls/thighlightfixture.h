@@ -3,7 +3,7 @@
 #include "tboardhighlight.h"
 #include "tboardimage.h"
 #include "testpictures.h"
-#include "tpopupform.h"
+#include "tpopupform_p.h"
 #include "tradiopanel.h"
 
 #include <QCursor>
@@ -32,10 +32,10 @@ public:
         Host.setCentralWidget(Client);
         Image = new TBoardImage(Client);
         Image->setObjectName("BoardImage1");
-        Image->CenterOnForm = false;
+        Image->setCenterOnForm(false);
         Image->SetPicture(SolidPicture(ImagePlace.width(), ImagePlace.height()));
         Image->move(ImagePlace.topLeft());
-        Image->Menu = Bar;
+        Image->SetMenu(Bar);
         Host.resize(380, 300);
         Host.move(400, 480);
     }
@@ -58,7 +58,7 @@ public:
         auto *panel = new TRadioPanel(Client);
         panel->setObjectName(name);
         panel->setGeometry(place);
-        panel->MemoHeight = memoHeight;
+        panel->setMemoHeight(memoHeight);
         panel->SetLines(lines);
         return panel;
     }

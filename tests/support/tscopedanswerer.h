@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tmessagebox.h"
+#include "tmessagebox_p.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "tdisplayprobe.h"
+#include "tdisplayprobe_p.h"
 
 #include <QtGlobal>
 #include <cstddef>

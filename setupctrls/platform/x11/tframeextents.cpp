@@ -1,4 +1,4 @@
-#include "tframeextents.h"
+#include "tframeextents_p.h"
 
 #include <QGuiApplication>
 #include <QWidget>

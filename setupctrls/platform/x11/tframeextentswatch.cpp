@@ -1,4 +1,4 @@
-#include "tframeextentswatch.h"
+#include "tframeextentswatch_p.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

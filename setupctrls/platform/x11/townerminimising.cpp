@@ -1,4 +1,4 @@
-#include "townerminimising.h"
+#include "townerminimising_p.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "tplatformchoice.h"
+#include "tplatformchoice_p.h"
 
-#include "tdisplayprobe.h"
+#include "tdisplayprobe_p.h"
 
 #include <QDir>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "ttoolwindowhints.h"
+#include "ttoolwindowhints_p.h"
 
 #include <QGuiApplication>
 #include <QWidget>

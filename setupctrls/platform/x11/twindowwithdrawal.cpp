@@ -1,4 +1,4 @@
-#include "twindowwithdrawal.h"
+#include "twindowwithdrawal_p.h"
 
 #include <QGuiApplication>
 #include <QWidget>

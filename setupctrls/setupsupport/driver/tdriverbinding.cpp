@@ -1,4 +1,4 @@
-#include "tdriverbinding.h"
+#include "tdriverbinding_p.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "tcodepage1252.h"
+#include "tcodepage1252_p.h"
 
 #include <array>
 

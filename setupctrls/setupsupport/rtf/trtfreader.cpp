@@ -1,6 +1,6 @@
-#include "trtfreader.h"
+#include "trtfreader_p.h"
 
-#include "tcodepage1252.h"
+#include "tcodepage1252_p.h"
 
 #include <QSet>
 #include <QTextBlockFormat>

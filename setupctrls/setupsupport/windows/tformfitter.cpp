@@ -1,4 +1,4 @@
-#include "tformfitter.h"
+#include "tformfitter_p.h"
 
 #include <QList>
 #include <QRect>

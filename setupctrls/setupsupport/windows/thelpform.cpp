@@ -1,16 +1,16 @@
-#include "thelpform.h"
+#include "thelpform_p.h"
 
-#include "tanchors.h"
+#include "tanchors_p.h"
 #include "tapplication.h"
 #include "tboardimage.h"
-#include "tformfitter.h"
-#include "tformgeometry.h"
-#include "townerminimising.h"
-#include "treadablecolors.h"
-#include "treadabletext.h"
-#include "trtfreader.h"
-#include "tscreen.h"
-#include "tstarttourevent.h"
+#include "tformfitter_p.h"
+#include "tformgeometry_p.h"
+#include "townerminimising_p.h"
+#include "treadablecolors_p.h"
+#include "treadabletext_p.h"
+#include "trtfreader_p.h"
+#include "tscreen_p.h"
+#include "tstarttourevent_p.h"
 
 #include <QCoreApplication>
 #include <QLabel>

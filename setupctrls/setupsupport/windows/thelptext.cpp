@@ -1,6 +1,6 @@
-#include "thelptext.h"
+#include "thelptext_p.h"
 
-#include "tcodepage1252.h"
+#include "tcodepage1252_p.h"
 
 namespace {
 

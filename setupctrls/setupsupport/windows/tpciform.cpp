@@ -1,7 +1,7 @@
-#include "tpciform.h"
+#include "tpciform_p.h"
 
-#include "tanchors.h"
-#include "tformfitter.h"
+#include "tanchors_p.h"
+#include "tformfitter_p.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "treadablecolors.h"
+#include "treadablecolors_p.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

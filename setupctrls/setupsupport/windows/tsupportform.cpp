@@ -1,6 +1,6 @@
-#include "tsupportform.h"
+#include "tsupportform_p.h"
 
-#include "treadabletext.h"
+#include "treadabletext_p.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>

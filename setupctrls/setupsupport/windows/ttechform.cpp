@@ -1,7 +1,7 @@
-#include "ttechform.h"
+#include "ttechform_p.h"
 
-#include "tanchors.h"
-#include "tformfitter.h"
+#include "tanchors_p.h"
+#include "tformfitter_p.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     TBoardImage image;
-    image.CenterOnForm = false;
+    image.setCenterOnForm(false);
     image.SetPicture(GreyPicture());
     auto *circle = new TBoardHighlight(&image);
     circle->setGeometry(50, 50, 65, 65);

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TJumperAccessibility, NamesFollowClicksAndTheRadioGroup)
 {
     TRadioPanel panel;
-    panel.RadioEnabled = true;
+    panel.setRadioEnabled(true);
     auto *first = new TTwoJumper(&panel);
     first->setObjectName("First");
     first->SetClosed(true);

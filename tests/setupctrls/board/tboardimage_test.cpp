@@ -1,6 +1,6 @@
 #include "tboardimage.h"
 #include "testpictures.h"
-#include "tstarttourevent.h"
+#include "tstarttourevent_p.h"
 
 #include <QMainWindow>
 #include <QTest>
@@ -29,7 +29,7 @@ TEST(TBoardImage, StartsSquareEmptyAndAutoSized)
     EXPECT_DOUBLE_EQ(image.AspectRatio(), 1.0);
     EXPECT_TRUE(image.AutoSize());
     EXPECT_TRUE(image.Scale());
-    EXPECT_TRUE(image.CenterOnForm);
+    EXPECT_TRUE(image.IsCenteredOnForm());
     EXPECT_FALSE(image.Stretch());
     EXPECT_FALSE(image.DesignRecorded());
     EXPECT_FALSE(image.IsOpaque());
@@ -86,7 +86,7 @@ TEST(TBoardImage, StretchSqueezesThePhotographIntoThePanel)
     image.resize(400, 400);
     image.SetPicture(picture);
     image.SetStretch(true);
-    image.CenterOnForm = false;
+    image.setCenterOnForm(false);
     const QImage shown = image.grab().toImage();
     ASSERT_EQ(shown.size(), QSize(400, 400));
     EXPECT_GT(qRed(shown.pixel(190, 200)), 200);

@@ -1,6 +1,6 @@
-#include "tboardzoom.h"
+#include "tboardzoom_p.h"
 #include "thighlightfixture.h"
-#include "tspokennotice.h"
+#include "tspokennotice_p.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -169,6 +169,28 @@ TEST(TJpegImageScale, DecodesAtTheCoarsestScaleThatCoversTheSizeShown)
         EXPECT_EQ(photo.ImageCovering(each.Shown).size(), each.Decoded) << each.Shown.width();
     }
     EXPECT_EQ(QSize(photo.Width(), photo.Height()), QSize(2400, 2640));
+}
+
+// The decoding that checks the file, made at the size likely shown, is the
+// one drawn: the same pixels as a decoding made for the drawing, and a file
+// cut short is refused all the same.
+TEST(TJpegImageScale, CheckingDecodingMadeAtTheLikelySizeGivesTheDrawnPixels)
+{
+    QImage pattern(800, 880, QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y)
+        for (int x = 0; x < pattern.width(); ++x)
+            pattern.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    pattern.save(&buffer, "JPEG", 90);
+
+    for (const QSize shown : {QSize(100, 110), QSize(200, 200), QSize(800, 880)}) {
+        const TJpegImage kept = TJpegImage::Decode(bytes, shown);
+        const TJpegImage later = TJpegImage::Decode(bytes);
+        EXPECT_EQ(kept.ImageCovering(shown), later.ImageCovering(shown)) << shown.width();
+    }
+    EXPECT_THROW(TJpegImage::Decode(bytes.left(bytes.size() / 2), QSize(200, 200)), std::runtime_error);
 }
 
 } // namespace

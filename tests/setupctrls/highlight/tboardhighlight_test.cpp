@@ -1,3 +1,4 @@
+#include "thighlightlooks_p.h"
 #include "thighlightfixture.h"
 
 #include <QPainter>
@@ -87,7 +88,7 @@ TEST(TBoardHighlight, StartsAsA65PixelSettingsHighlight)
     EXPECT_EQ(highlight.size(), QSize(65, 65));
     EXPECT_EQ(highlight.HighlightType(), htSettings);
     EXPECT_EQ(highlight.TintColor(), 0x00FFFFu);
-    EXPECT_TRUE(highlight.CreatePopup);
+    EXPECT_TRUE(highlight.IsCreatingPopup());
     EXPECT_FALSE(highlight.Hovered());
     EXPECT_FALSE(highlight.Prepared());
     EXPECT_EQ(highlight.Popup(), nullptr);
@@ -160,7 +161,7 @@ TEST_P(THighlightLookChoice, PaintCopiesTheChosenLook)
     const TLookRow row = GetParam();
     THighlightFixture board;
     TBoardHighlight *highlight = board.AddHighlight("Look", htSettings, QRect(40, 30, 65, 45));
-    highlight->CreatePopup = false;
+    highlight->setCreatePopup(false);
     board.Paint();
     if (row.Hovered)
         highlight->MouseEnter();

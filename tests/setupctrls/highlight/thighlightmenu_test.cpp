@@ -1,6 +1,6 @@
 #include "teventually.h"
 #include "thighlightfixture.h"
-#include "thighlighttitles.h"
+#include "thighlighttitles_p.h"
 
 #include <QAction>
 #include <QPushButton>

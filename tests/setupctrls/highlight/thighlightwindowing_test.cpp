@@ -1,4 +1,4 @@
-#include "tformgeometry.h"
+#include "tformgeometry_p.h"
 #include "thighlightfixture.h"
 
 #include <QApplication>

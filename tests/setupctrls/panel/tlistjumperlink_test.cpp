@@ -1,6 +1,6 @@
 #include "tdesignmode.h"
 #include "tformloading.h"
-#include "tlistjumperlink.h"
+#include "tlistjumperlink_p.h"
 #include "tradiopanel.h"
 #include "tthreejumper.h"
 #include "ttwojumper.h"

@@ -1,4 +1,4 @@
-#include "tanchors.h"
+#include "tanchors_p.h"
 #include "tradiopanel.h"
 #include "tthreejumper.h"
 #include "ttwojumper.h"
@@ -23,10 +23,10 @@ TEST(TRadioPanel, NewPanelIsHiddenEmptyAndNoRadioGroup)
     EXPECT_EQ(panel.size(), QSize(194, 100));
     EXPECT_TRUE(panel.isHidden());
     EXPECT_TRUE(panel.Lines().isEmpty());
-    EXPECT_EQ(panel.MemoHeight, 58);
+    EXPECT_EQ(panel.MemoHeightValue(), 58);
     EXPECT_EQ(panel.FinalAnchors(), akLeft | akTop);
-    EXPECT_FALSE(panel.RadioEnabled);
-    EXPECT_FALSE(panel.FInPopup);
+    EXPECT_FALSE(panel.IsRadioEnabled());
+    EXPECT_FALSE(panel.InPopup());
 }
 
 TEST(TRadioPanel, FinalAnchorsTakeEffectOnlyInThePopup)
@@ -42,7 +42,7 @@ TEST(TRadioPanel, FinalAnchorsTakeEffectOnlyInThePopup)
     holder.resize(350, 350);
     EXPECT_EQ(panel->pos(), QPoint(10, 10));
 
-    panel->FInPopup = true;
+    panel->SetInPopup();
     panel->SetFinalAnchors(akRight | akBottom | akTop);
     holder.resize(400, 400);
     EXPECT_EQ(panel->geometry(), QRect(60, 10, 194, 150));

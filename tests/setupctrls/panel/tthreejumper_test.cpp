@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TThreeJumper, ClickIgnoresARadioPanelParent)
 {
     TRadioPanel panel;
-    panel.RadioEnabled = true;
+    panel.setRadioEnabled(true);
     int radioChanges = 0;
     QObject::connect(&panel, &TRadioPanel::radioChanged, [&] { ++radioChanges; });
     auto *jumper = new TThreeJumper(&panel);

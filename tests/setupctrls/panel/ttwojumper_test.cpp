@@ -347,7 +347,7 @@ TEST(TTwoJumper, TogglesOnPanelsThatAreNoRadioGroup)
 {
     TRadioPanel quiet; // RadioEnabled false
     TDerivedPanel derived;
-    derived.RadioEnabled = true;
+    derived.setRadioEnabled(true);
     int radioChanges = 0;
     QObject::connect(&derived, &TRadioPanel::radioChanged, [&] { ++radioChanges; });
     for (TRadioPanel *panel : {&quiet, static_cast<TRadioPanel *>(&derived)}) {
@@ -371,7 +371,7 @@ class TTwoJumperRadioClicks : public testing::Test {
 protected:
     void SetUp() override
     {
-        Panel.RadioEnabled = true;
+        Panel.setRadioEnabled(true);
         for (int i = 0; i < 3; ++i) {
             Jumpers[i] = new TTwoJumper(&Panel);
             Jumpers[i]->move(4 + 40 * i, 4);

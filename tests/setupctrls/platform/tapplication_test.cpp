@@ -1,6 +1,6 @@
 #include "teventually.h"
 #include "tapplication.h"
-#include "tcomponentnames.h"
+#include "tcomponentnames_p.h"
 #include "trealloop.h"
 #include "tscopedanswerer.h"
 

@@ -1,4 +1,4 @@
-#include "tcheckmarkmenustyle.h"
+#include "tcheckmarkmenustyle_p.h"
 
 #include <QAction>
 #include <QMenu>

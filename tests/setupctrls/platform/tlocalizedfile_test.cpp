@@ -1,4 +1,4 @@
-#include "tlocalizedfile.h"
+#include "tlocalizedfile_p.h"
 
 #include <QDir>
 #include <QFile>

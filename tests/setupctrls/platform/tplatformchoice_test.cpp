@@ -1,5 +1,5 @@
-#include "tdisplayprobe.h"
-#include "tplatformchoice.h"
+#include "tdisplayprobe_p.h"
+#include "tplatformchoice_p.h"
 
 #include <QFile>
 #include <QTemporaryDir>

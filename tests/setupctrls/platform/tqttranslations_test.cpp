@@ -1,4 +1,4 @@
-#include "tqttranslations.h"
+#include "tqttranslations_p.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,8 +1,10 @@
+#include "tanchors_p.h"
+#include "thighlightlooks_p.h"
 #include "teventually.h"
-#include "tformgeometry.h"
+#include "tformgeometry_p.h"
 #include "thighlightfixture.h"
-#include "tscreen.h"
-#include "tstarttourevent.h"
+#include "tscreen_p.h"
+#include "tstarttourevent_p.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -164,7 +166,7 @@ TEST(THighlightPopup, PanelSetsTheLayout)
     EXPECT_EQ(panel->parentWidget(), popup);
     EXPECT_EQ(panel->geometry(), QRect(0, 0, 241, 121));
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_TRUE(panel->FInPopup);
+    EXPECT_TRUE(panel->InPopup());
     EXPECT_EQ(TAnchors::Get(panel), akLeft | akTop | akRight);
     ExpectPopupLayout(popup, panel, 58);
     EXPECT_EQ(popup->StatusMemo()->toPlainText(), "Line one\nLine two");
@@ -210,7 +212,7 @@ TEST(THighlightPopup, WithoutPanelItStandsBelowThePicture)
 TEST(THighlightPopup, PlaceMovesWithThePicturePanel)
 {
     THighlightFixture board;
-    board.Image->CenterOnForm = true;
+    board.Image->setCenterOnForm(true);
     TRadioPanel *panel = board.AddPanel("MovedPanel", QRect(20, 100, 194, 100));
     TBoardHighlight *highlight = board.AddHighlight("Moved", htSettings, QRect(40, 30, 40, 30), panel);
     board.ShowAndPaint();
@@ -336,7 +338,7 @@ TEST(THighlightPopup, HighlightWithoutPopupLeavesItsHoverLook)
 {
     THighlightFixture board;
     TBoardHighlight *highlight = board.AddHighlight("Mute", htOptions, QRect(40, 30, 40, 30));
-    highlight->CreatePopup = false;
+    highlight->setCreatePopup(false);
     highlight->MouseEnter();
     EXPECT_TRUE(highlight->Hovered());
     EXPECT_EQ(highlight->Popup(), nullptr);
@@ -450,7 +452,7 @@ TEST(THighlightStartTour, OpensAndPinsTheFirstPopupBeforeTheSendReturns)
     board.AddHighlight("Other", htOptions, QRect(100, 30, 40, 30));
     TBoardHighlight *first = board.AddHighlight("First", htSettings, QRect(40, 30, 40, 30));
     board.ShowAndPaint();
-    board.Image->First = first;
+    board.Image->SetFirst(first);
     THighlightFixture::PointAtNothing();
 
     TStartTourEvent tour;

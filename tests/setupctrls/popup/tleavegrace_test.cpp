@@ -1,5 +1,5 @@
 #include "teventually.h"
-#include "tleavegrace.h"
+#include "tleavegrace_p.h"
 
 #include <QCursor>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "tenterpress.h"
+#include "tenterpress_p.h"
 #include "thighlightfixture.h"
 
 #include <QAccessible>

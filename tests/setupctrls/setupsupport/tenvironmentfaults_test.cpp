@@ -1,9 +1,9 @@
 #include "tapplication.h"
-#include "thelpform.h"
+#include "thelpform_p.h"
 #include "trealloop.h"
 #include "tscopedanswerer.h"
 #include "tsetupsupporter.h"
-#include "ttechform.h"
+#include "ttechform_p.h"
 #include "ttestmainform.h"
 
 #include <QLabel>

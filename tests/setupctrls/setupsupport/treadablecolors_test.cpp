@@ -1,6 +1,6 @@
-#include "thelpform.h"
-#include "thelptext.h"
-#include "treadablecolors.h"
+#include "thelpform_p.h"
+#include "thelptext_p.h"
+#include "treadablecolors_p.h"
 
 #include <QTextBlock>
 #include <QTextEdit>

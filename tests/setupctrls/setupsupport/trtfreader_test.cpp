@@ -1,5 +1,5 @@
-#include "thelptext.h"
-#include "trtfreader.h"
+#include "thelptext_p.h"
+#include "trtfreader_p.h"
 
 #include <QStringList>
 #include <QTextBlock>

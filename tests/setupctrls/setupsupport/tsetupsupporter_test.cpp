@@ -1,10 +1,10 @@
 #include "tapplication.h"
-#include "thelpform.h"
-#include "tpciform.h"
+#include "thelpform_p.h"
+#include "tpciform_p.h"
 #include "trealloop.h"
 #include "tscopedanswerer.h"
 #include "tsetupsupporter.h"
-#include "ttechform.h"
+#include "ttechform_p.h"
 #include "ttestmainform.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "tdesignmode.h"
-#include "thelpform.h"
+#include "thelpform_p.h"
 #include "trealloop.h"
 #include "tsetupsupporter.h"
 #include "tsupportercomponent.h"

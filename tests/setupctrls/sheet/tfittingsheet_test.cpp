@@ -1,6 +1,6 @@
 #include "tboardhighlight.h"
 #include "tboardimage.h"
-#include "tfittingsheet.h"
+#include "tfittingsheet_p.h"
 #include "tradiopanel.h"
 #include "tthreejumper.h"
 #include "ttwojumper.h"

@@ -1,5 +1,5 @@
-#include "tsheetexport.h"
-#include "tspokennotice.h"
+#include "tsheetexport_p.h"
+#include "tspokennotice_p.h"
 
 #include <QMainWindow>
 #include <QStatusBar>

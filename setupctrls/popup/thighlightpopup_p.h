@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tleavegrace.h"
+#include "tleavegrace_p.h"
+#include "tpopupform_p.h"
 
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
 
 class TBoardHighlight;
-class TPopupForm;
 class TRadioPanel;
 
 // The popup window of one highlight: made at its first showing with the

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFlags>
+#include "tanchorset.h"
+
 #include <QObject>
 #include <QHash>
 #include <QPointer>
@@ -8,15 +9,6 @@
 #include <QSize>
 
 class QWidget;
-
-enum TAnchorKind {
-    akLeft = 0x1,
-    akTop = 0x2,
-    akRight = 0x4,
-    akBottom = 0x8,
-};
-Q_DECLARE_FLAGS(TAnchorSet, TAnchorKind)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TAnchorSet)
 
 // Qt has no anchors, so this keeps them: a child anchored to an edge keeps its
 // distance to that edge when the parent is resized; anchored to both opposite

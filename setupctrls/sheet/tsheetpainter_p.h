@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tfittingsheet.h"
-#include "tsheetlayout.h"
+#include "tfittingsheet_p.h"
+#include "tsheetlayout_p.h"
 
 #include <QFont>
 #include <QImage>

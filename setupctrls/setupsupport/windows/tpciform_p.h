@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tsupportform.h"
+#include "tsupportform_p.h"
 
 class QPlainTextEdit;
 class QPushButton;

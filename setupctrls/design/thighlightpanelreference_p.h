@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ttypedreference.h"
+#include "ttypedreference_p.h"
 
 #include <QPointer>
 #include <QString>

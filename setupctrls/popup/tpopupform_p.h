@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tframeextentswatch.h"
-#include "thighlightmenus.h"
+#include "tframeextentswatch_p.h"
+#include "thighlightmenus_p.h"
 
 #include <QAccessible>
 #include <QMargins>

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tboardhighlight.h"
+#include "tboardimage.h"
+#include "tpicture.h"
+#include "ttypedreference_p.h"
+
+#include <QMenuBar>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+// What the picture panel keeps behind its d-pointer: the picture and how
+// it is drawn, the position it was designed at, the references by name and
+// the sizes that decide its own.
+class TBoardImagePrivate {
+public:
+    QPointer<QMenuBar> FMenu;
+    QPointer<TBoardHighlight> FFirst;
+    bool FCenterOnForm = true;
+    TPicture FPicture;
+    bool FStretch = false;
+    bool FCenter = false;
+    bool FTransparent = false;
+    bool FPainting = false;
+    double FAspectRatio = 1.0;
+    bool FScale = true;
+    bool FAutoSize = true;
+    TBoardImage::TAlign FAlign = TBoardImage::alNone;
+    bool FDesignRecorded = false;
+    int FDesignLeft = 0;
+    int FDesignTop = 0;
+    QString FPictureSource;
+    QString FFirstName;
+    QString FMenuName;
+    TTypedReference FFirstTyped;
+    TTypedReference FMenuTyped;
+    bool FLoaded = false;
+    bool FLeftPressed = false;
+    QSize FGivenSize;   // the size last given from outside, before the picture sized the panel
+    QSize FAutoSizedTo; // the size the picture last gave
+};

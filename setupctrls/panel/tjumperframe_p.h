@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tjumperframe.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QStringList>
+
+// What a jumper drawing keeps behind its d-pointer: its caption, colours
+// and orientation, the two off-screen images and the state of its focus
+// ring, caption label and entry edits.
+class TJumperFramePrivate {
+public:
+    QString FCaption;
+    TJumperFrame::TOrientationType FOrientation = TJumperFrame::otUp;
+    QImage FTurned;
+    QImage FDrawing;
+    bool FSwapPending = false;
+    bool FPainted = false;
+    bool FFocusRing = false; // the keyboard has brought or used the focus
+    TColor FBaseColor = 0x808080;
+    TColor FJumperColor = 0x000080;
+    TColor FPinColor = 0x00FFFF;
+    TJumperFrame::TBorderStyle FBorderStyle = TJumperFrame::bsSingle;
+    bool FLeftPressed = false;
+    bool FLoaded = false;
+    bool FPinOneMark = false;
+    bool FShowCaption = false;
+    QPointer<QLabel> FCaptionLabel;
+    QStringList FErrorsBefore; // before the entry edit under way
+};
