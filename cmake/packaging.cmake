@@ -87,8 +87,10 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
 # The platform plugins that draw on the screen are loaded at run time, so
 # they are named.
 # The program links the components' objects itself (private classes
-# included), not the shared library.
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# included), not the shared library; the components' words in the user's
+# language come with the library's package all the same.
+set(korva9_components_package "libsetupctrls${setupctrls_soversion} (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "qt6-qpa-plugins, ${korva9_components_package}")
 set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "${korva9_package_summary}
 Shows a photograph of the KORVA-9 board with circles over its connectors
 and jumper blocks. Hovering a circle describes that part; for a jumper
@@ -139,7 +141,7 @@ visual components in Designer's widget box.")
 
 set(CPACK_DEBIAN_RUNNER_PACKAGE_NAME setupctrls-run)
 set(CPACK_DEBIAN_RUNNER_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_RUNNER_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_RUNNER_PACKAGE_DEPENDS "qt6-qpa-plugins, ${korva9_components_package}")
 set(CPACK_DEBIAN_RUNNER_PACKAGE_SUGGESTS "libsetupctrls-dev")
 set(CPACK_COMPONENT_RUNNER_DESCRIPTION "Runs board setup programs made of a Qt Designer form
 Shows the main window of a board made with the board setup components:

@@ -175,11 +175,12 @@ lintian --fail-on error,warning --display-info --tag-display-limit 0 "$packages"
   fail "lintian finds errors or warnings in the packages"
 
 open_package korva9-setup
-# The program carries the components it uses, private classes included, so
-# it needs no library package.
-for library in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libjpeg62-turbo libc6; do
+# The program carries the components it uses, private classes included,
+# and takes their translations from the library's package.
+for library in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libjpeg62-turbo libc6 libsetupctrls1; do
   expect_dependency "$library"
 done
+field Depends | grep -q "libsetupctrls1 (= $version)" || fail "the program does not ask for its own version of libsetupctrls1"
 contents=$(dpkg-deb --contents "$deb")
 mode=$(awk '$NF == "./usr/bin/korva9-setup" {print $1}' <<<"$contents")
 [ "$mode" = "-rwxr-xr-x" ] || fail "usr/bin/korva9-setup has mode \"$mode\""
@@ -211,10 +212,12 @@ expect_exactly "$out/libsetupctrls-dev/usr" "the development package" "${develop
   fail "libSetupCtrls.so does not link to libSetupCtrls.so.1"
 
 open_package setupctrls-run
-# Like the program, the runner carries the components.
-for library in libqt6core6 libqt6widgets6 libqt6uitools6 qt6-qpa-plugins libjpeg62-turbo libc6; do
+# Like the program, the runner carries the components and takes their
+# translations from the library's package.
+for library in libqt6core6 libqt6widgets6 libqt6uitools6 qt6-qpa-plugins libjpeg62-turbo libc6 libsetupctrls1; do
   expect_dependency "$library"
 done
+field Depends | grep -q "libsetupctrls1 (= $version)" || fail "the runner does not ask for its own version of libsetupctrls1"
 expect_exactly "$out/setupctrls-run/usr" "the runner's package" "${runner_files[@]}" $(docs_of setupctrls-run)
 
 echo "== cmake --install"
