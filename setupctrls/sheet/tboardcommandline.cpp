@@ -53,6 +53,14 @@ void AddCommonOptions(QCommandLineParser &parser, const QString &formArgument)
          QCoreApplication::translate("TBoardCommandLine", "FILE")},
         {ListOption, QCoreApplication::translate("TBoardCommandLine", "Print each setting and its values, then exit.")},
     });
+    // The runner checks a form before it is shipped; the check itself runs
+    // before any parsing, so it is only listed here.
+    if (!formArgument.isEmpty())
+        parser.addOption({QStringLiteral("check"),
+                          QCoreApplication::translate("TBoardCommandLine",
+                                                      "Check the form without showing it: print each mistake "
+                                                      "as FILE:LINE: error|warning: ..., then exit; the exit "
+                                                      "code is 1 when there is an error.")});
 }
 
 // The title of the circle whose popup shows the panel, else the list's

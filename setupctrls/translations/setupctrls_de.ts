@@ -97,6 +97,10 @@ Die Optionen nennt --help.</translation>
         <source>VALUE</source>
         <translation>WERT</translation>
     </message>
+    <message>
+        <source>Check the form without showing it: print each mistake as FILE:LINE: error|warning: ..., then exit; the exit code is 1 when there is an error.</source>
+        <translation>Das Formular prüfen, ohne es zu zeigen: jeden Fehler als DATEI:ZEILE: error|warning: ... ausgeben, dann beenden; der Rückgabewert ist 1, wenn ein Fehler dabei ist.</translation>
+    </message>
 </context>
 <context>
     <name>TBoardZoom</name>
