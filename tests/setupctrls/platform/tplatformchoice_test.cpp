@@ -31,8 +31,9 @@ TEST_P(TPlatformChoiceDecide, PicksXcbOnWaylandWhenAnXServerIsThere)
     EXPECT_EQ(!decision.Notice.isEmpty(), row.Notice);
     EXPECT_FALSE(decision.Notice.contains('\n'));
     EXPECT_EQ(!decision.Failure.isEmpty(), row.Failure) << decision.Failure.toStdString();
-    if (row.Failure)
+    if (row.Failure) {
         EXPECT_TRUE(decision.Failure.startsWith("cannot open the X display :3: refused")) << decision.Failure.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
