@@ -1,35 +1,18 @@
 #include "tframeextentswatch_p.h"
 
+#include "tframeextents_p.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QWidget>
-#include <cstdlib>
-#include <cstring>
 #include <xcb/xcb.h>
-
-namespace {
-
-constexpr char ExtentsName[] = "_NET_FRAME_EXTENTS";
-
-} // namespace
 
 TFrameExtentsWatch::TFrameExtentsWatch(QWidget *window, std::function<void()> changed)
     : FWindow(window)
     , FChanged(std::move(changed))
+    , FExtentsAtom(TFrameExtents::Atom())
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return;
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, std::strlen(ExtentsName), ExtentsName), nullptr);
-    if (!reply)
-        return;
-    FExtentsAtom = reply->atom;
-    std::free(reply);
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    if (FExtentsAtom)
+        QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 TFrameExtentsWatch::~TFrameExtentsWatch()
