@@ -152,13 +152,13 @@ void TBoardDefinition::CreateSupporter(TMainForm &form)
     const TSupporterSettings settings;
     auto *supporter = new TSetupSupporter(&form);
     supporter->setObjectName("SetSup");
-    supporter->CompanyName = settings.CompanyName;
-    supporter->CardNameA = settings.CardNameA;
-    supporter->CardNameB = settings.CardNameB;
-    supporter->CallHow = Translated(settings.CallHow);
-    supporter->HelpFile = settings.HelpFile;
-    supporter->ChangeButtons = settings.ChangeButtons;
-    supporter->bSeries = settings.bSeries;
+    supporter->SetCompanyName(settings.CompanyName);
+    supporter->SetCardNameA(settings.CardNameA);
+    supporter->SetCardNameB(settings.CardNameB);
+    supporter->SetCallHow(Translated(settings.CallHow));
+    supporter->SetHelpFile(settings.HelpFile);
+    supporter->SetChangeButtons(settings.ChangeButtons);
+    supporter->SetbSeries(settings.bSeries);
     form.SetSup = supporter;
 }
 

@@ -3,12 +3,10 @@
 #include "tapplication.h"
 #include "tboarddefinition.h"
 #include "tformgeometry_p.h"
-#include "thelpform_p.h"
 #include "tmessagebox_p.h"
 #include "tsetupsupporter.h"
 #include "tsheetcommands_p.h"
 #include "tspokennotice_p.h"
-#include "ttechform_p.h"
 #include "tthreejumper.h"
 #include "ttwojumper.h"
 
@@ -91,14 +89,12 @@ void TMainForm::Exit2Click(QObject *)
 // comes before then has nothing to show.
 void TMainForm::Howtousethisprogram1Click(QObject *)
 {
-    if (THelpForm *help = SetSup->HelpForm())
-        help->ShowForm();
+    SetSup->ShowHelp();
 }
 
 void TMainForm::TechnicalSupport1Click(QObject *)
 {
-    if (TTechForm *tech = SetSup->TechForm())
-        tech->ShowForm();
+    SetSup->ShowTechSupport();
 }
 
 // The sheet commands stand in the File menu before "&Exit", which stays

@@ -1,5 +1,6 @@
 #include "thighlightlooks_p.h"
 #include "tboardhighlight.h"
+#include "tboardhighlight_p.h"
 #include "tboardimage.h"
 #include "thighlightbackdrop_p.h"
 #include "tpopupform_p.h"
@@ -117,7 +118,7 @@ void BM_HoverToPopupFirstCreation(benchmark::State &state)
         state.ResumeTiming();
 
         highlight->MouseEnter();
-        benchmark::DoNotOptimize(highlight->Popup()->isVisible());
+        benchmark::DoNotOptimize(TBoardHighlightPrivate::Of(*highlight).Popup()->isVisible());
 
         state.PauseTiming();
         highlight.reset();
@@ -138,12 +139,12 @@ void BM_HoverToPopupReshow(benchmark::State &state)
     highlight->MouseEnter();
     for (auto _ : state) {
         state.PauseTiming();
-        highlight->Popup()->close();
+        TBoardHighlightPrivate::Of(*highlight).Popup()->close();
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
         highlight->MouseEnter();
-        benchmark::DoNotOptimize(highlight->Popup()->isVisible());
+        benchmark::DoNotOptimize(TBoardHighlightPrivate::Of(*highlight).Popup()->isVisible());
     }
 }
 BENCHMARK(BM_HoverToPopupReshow)->Unit(benchmark::kMicrosecond);

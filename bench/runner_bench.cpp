@@ -1,4 +1,5 @@
 #include "tboardimage.h"
+#include "tboardimage_p.h"
 #include "tboardrunner.h"
 #include "tmainform.h"
 
@@ -33,7 +34,7 @@ double RunnerMilliseconds()
     TBoardRunner runner(QStringLiteral(MAINFORM_UI_FILE));
     runner.Show();
     WaitForFirstPaint(*runner.MainWindow());
-    benchmark::DoNotOptimize(runner.MainWindow()->findChild<TBoardImage *>()->DesignRecorded());
+    benchmark::DoNotOptimize(TBoardImagePrivate::Of(*runner.MainWindow()->findChild<TBoardImage *>()).FDesignRecorded);
     return clock.nsecsElapsed() / 1e6;
 }
 

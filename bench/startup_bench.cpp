@@ -1,4 +1,5 @@
 #include "tboardimage.h"
+#include "tboardimage_p.h"
 #include "tmainform.h"
 
 #include <QBuffer>
@@ -43,7 +44,7 @@ double ProgramMilliseconds()
     TMainForm form;
     form.showMaximized();
     WaitForFirstPaint(form);
-    benchmark::DoNotOptimize(form.BoardImage1->DesignRecorded());
+    benchmark::DoNotOptimize(TBoardImagePrivate::Of(*form.BoardImage1).FDesignRecorded);
     return clock.nsecsElapsed() / 1e6;
 }
 

@@ -1,9 +1,7 @@
 #include "tstandardmenus.h"
 
-#include "thelpform_p.h"
 #include "tsheetcommands_p.h"
 #include "tsetupsupporter.h"
-#include "ttechform_p.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -31,15 +29,9 @@ void TStandardMenus::Add(QMainWindow &window, TSetupSupporter *supporter)
     // that comes before then has nothing to show.
     QObject::connect(
         Entry(help, QT_TRANSLATE_NOOP("TStandardMenus", "H&ow to use this program"), "Howtousethisprogram"),
-        &QAction::triggered, supporter, [supporter] {
-            if (THelpForm *form = supporter->HelpForm())
-                form->ShowForm();
-        });
+        &QAction::triggered, supporter, &TSetupSupporter::ShowHelp);
     QObject::connect(Entry(help, QT_TRANSLATE_NOOP("TStandardMenus", "&Technical Support"), "TechnicalSupport"),
-                     &QAction::triggered, supporter, [supporter] {
-                         if (TTechForm *form = supporter->TechForm())
-                             form->ShowForm();
-                     });
+                     &QAction::triggered, supporter, &TSetupSupporter::ShowTechSupport);
 }
 
 QMenu *TStandardMenus::Menu(QMenuBar *bar, const char *english, const char *objectName, bool first)

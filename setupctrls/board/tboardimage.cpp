@@ -42,8 +42,6 @@ void TBoardImage::SetFirst(TBoardHighlight *highlight) { d->FFirst = highlight; 
 const QString &TBoardImage::PictureSource() const { return d->FPictureSource; }
 bool TBoardImage::IsCenteredOnForm() const { return d->FCenterOnForm; }
 void TBoardImage::setCenterOnForm(bool value) { d->FCenterOnForm = value; }
-double TBoardImage::AspectRatio() const { return d->FAspectRatio; }
-bool TBoardImage::DesignRecorded() const { return d->FDesignRecorded; }
 int TBoardImage::DesignLeft() const { return d->FDesignLeft; }
 int TBoardImage::DesignTop() const { return d->FDesignTop; }
 
@@ -325,11 +323,6 @@ void TBoardImage::SetOpaque(bool opaque)
     // An opaque panel need not have its background erased before a paint:
     // the picture covers it, so repaints under the mouse do not flicker.
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
-}
-
-bool TBoardImage::IsOpaque() const
-{
-    return testAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TBoardImage::RecordDesignPosition()

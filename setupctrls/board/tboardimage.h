@@ -94,11 +94,9 @@ public:
     void setAlign(TAlign value) { SetAlign(value); }
     void setAutoSize(bool value);
 
-    double AspectRatio() const;
-    bool DesignRecorded() const;
+    // Where the panel stood before it first centred itself.
     int DesignLeft() const;
     int DesignTop() const;
-    bool IsOpaque() const;
 
     QRect DrawRect() const;
     // Draws the picture as a paint does; highlights use it to see what lies
@@ -121,6 +119,10 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // The component set's own parts and the tests reach what lies behind
+    // the d-pointer through the private class.
+    friend class TBoardImagePrivate;
+
     // Stores a setting that changes how the picture is drawn; an equal value
     // changes nothing.
     void ChangeDrawing(bool &field, bool value);

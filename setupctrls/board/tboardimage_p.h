@@ -12,9 +12,11 @@
 
 // What the picture panel keeps behind its d-pointer: the picture and how
 // it is drawn, the position it was designed at, the references by name and
-// the sizes that decide its own.
+// the sizes that decide its own; reached through Of().
 class TBoardImagePrivate {
 public:
+    static TBoardImagePrivate &Of(const TBoardImage &image) { return *image.d; }
+
     QPointer<QMenuBar> FMenu;
     QPointer<TBoardHighlight> FFirst;
     bool FCenterOnForm = true;

@@ -1,6 +1,7 @@
 #include "thighlightpanelreference_p.h"
 
 #include "tboardhighlight.h"
+#include "tboardhighlight_p.h"
 #include "tcomponentreferences_p.h"
 #include "tdesignmode.h"
 #include "thighlighttwins_p.h"
@@ -60,7 +61,7 @@ void THighlightPanelReference::OfferTwins(TRadioPanel *panel)
         if (TMessageBox::Show(question, QGuiApplication::applicationDisplayName(),
                               MB_YESNO | MB_ICONQUESTION)
             == IDYES)
-            twin->LinkRadioPanel(panel);
+            TBoardHighlightPrivate::Of(*twin).FPanelReference.Link(panel);
     });
 }
 

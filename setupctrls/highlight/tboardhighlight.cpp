@@ -50,26 +50,19 @@ TColor TBoardHighlight::TintColor() const { return d->FTintColor; }
 float TBoardHighlight::NormalBlend() const { return d->FNormalBlend; }
 float TBoardHighlight::HoverBlend() const { return d->FHoverBlend; }
 float TBoardHighlight::BrightBlend() const { return d->FBrightBlend; }
-bool TBoardHighlight::Prepared() const { return d->FPrepared; }
-const THighlightLooks &TBoardHighlight::Looks() const { return d->FLooks; }
 const QString &TBoardHighlight::Title() const { return d->FTitle; }
 const QString &TBoardHighlight::DisplayTitle() const { return d->FDisplayTitle; }
 const QString &TBoardHighlight::IdentTitle() const { return d->FIdentTitle; }
 TRadioPanel *TBoardHighlight::RadioPanel() const { return d->FPanelReference.Panel(); }
 void TBoardHighlight::SetRadioPanel(TRadioPanel *value) { d->FPanelReference.Set(value); }
-void TBoardHighlight::LinkRadioPanel(TRadioPanel *value) { d->FPanelReference.Link(value); }
 QString TBoardHighlight::RadioPanelName() const { return d->FPanelReference.Name(); }
 void TBoardHighlight::setRadioPanel(const QString &name) { d->FPanelReference.SetName(name); }
-bool TBoardHighlight::IsCreatingPopup() const { return d->FCreatePopup; }
+bool TBoardHighlight::CreatePopup() const { return d->FCreatePopup; }
 void TBoardHighlight::setCreatePopup(bool value) { d->FCreatePopup = value; }
 QMenuBar *TBoardHighlight::BoardMenu() const { return d->FMenuEntry.Menu(); }
-void TBoardHighlight::AddToMenu() { d->FMenuEntry.Add(); }
-void TBoardHighlight::SetMenuCheck(bool value) { d->FMenuEntry.SetCheck(value); }
-TPopupForm *TBoardHighlight::Popup() const { return d->FPopup.Form(); }
 bool TBoardHighlight::Hovered() const { return d->FHovered; }
 bool TBoardHighlight::Pinned() const { return d->FPopup.Pinned(); }
 bool TBoardHighlight::PopupActive() const { return d->FPopupActive; }
-void TBoardHighlight::ShowPopup() { d->FPopup.Show(); }
 
 void TBoardHighlight::SetHighlightType(THighlightType value)
 {
@@ -82,11 +75,6 @@ void TBoardHighlight::SetHighlightType(THighlightType value)
     d->FHoverBlend = THighlightTypes::HoverBlend(value);
     setAccessibleDescription(THighlightTypes::KindName(value));
     update();
-}
-
-const QImage &TBoardHighlight::CurrentLook() const
-{
-    return d->FLooks.Look(d->FHovered, d->FPopupActive);
 }
 
 void TBoardHighlight::paintEvent(QPaintEvent *)
@@ -104,7 +92,7 @@ void TBoardHighlight::Paint()
     } else if (TBoardZoom::Layouts(parentWidget()) != d->FLooksLayout) {
         BuildBitmaps(); // zoomed or panned: other pixels lie under it
     }
-    const QImage &look = CurrentLook();
+    const QImage &look = d->CurrentLook();
     if (look.isNull())
         return;
     QPainter painter(this);
@@ -294,7 +282,7 @@ void TBoardHighlight::Pin()
 {
     if (d->FPopup.Form()) {
         d->FPopup.MarkPinned();
-        SetMenuCheck(true);
+        d->FMenuEntry.SetCheck(true);
     }
     THighlightTwins::ForAll(this, [](TBoardHighlight *twin) { twin->PinAndFocus(); });
 }
@@ -309,7 +297,7 @@ void TBoardHighlight::PinAndFocus()
     if (!d->FPopup.Form()->isVisible())
         MouseEnter();
     d->FPopup.MarkPinned();
-    SetMenuCheck(true);
+    d->FMenuEntry.SetCheck(true);
     d->FPopup.ShowAndActivate();
 }
 
@@ -335,7 +323,7 @@ void TBoardHighlight::Unhover()
 void TBoardHighlight::PopupClose()
 {
     d->FPopup.Closed();
-    SetMenuCheck(false);
+    d->FMenuEntry.SetCheck(false);
     Unhover();
     THighlightTwins::ForAll(this, [](TBoardHighlight *twin) { twin->Unhover(); });
 }
@@ -350,7 +338,7 @@ void TBoardHighlight::MenuItemClick(QObject *sender)
             return;
         }
         THighlightTwins::ForOthers(this, [sender](TBoardHighlight *twin) {
-            if (twin->Popup())
+            if (TBoardHighlightPrivate::Of(*twin).Popup())
                 twin->MenuItemClick(sender);
         });
         return;

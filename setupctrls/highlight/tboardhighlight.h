@@ -11,8 +11,6 @@
 #include <memory>
 
 class TBoardHighlightPrivate;
-class THighlightLooks;
-class TPopupForm;
 
 // The translucent ring laid over one connector or jumper block of the board
 // photograph, as a child of the picture panel. Hovering it opens a popup
@@ -34,7 +32,7 @@ class TPopupForm;
 // Qt-style setters, as uic generates them.
 class SETUPCTRLS_EXPORT TBoardHighlight : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(bool CreatePopup READ IsCreatingPopup WRITE setCreatePopup)
+    Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE setCreatePopup)
     Q_PROPERTY(THighlightTypes::THighlightType HighlightType READ HighlightType WRITE setHighlightType)
     Q_PROPERTY(QString RadioPanel READ RadioPanelName WRITE setRadioPanel)
     Q_PROPERTY(QString Title READ Title WRITE setTitle)
@@ -49,10 +47,6 @@ public:
     float NormalBlend() const;
     float HoverBlend() const;
     float BrightBlend() const;
-    bool Prepared() const;
-    const THighlightLooks &Looks() const;
-    // The look a paint copies now.
-    const QImage &CurrentLook() const;
 
     // Titles, option panel and main menu.
     const QString &Title() const;
@@ -62,8 +56,6 @@ public:
     TRadioPanel *RadioPanel() const;
     // Refused silently when another highlight, not a twin, has the panel.
     void SetRadioPanel(TRadioPanel *value);
-    // Stores the panel without a check, as a twin that follows is given it.
-    void LinkRadioPanel(TRadioPanel *value);
     QString RadioPanelName() const;
     void setRadioPanel(const QString &name);
     // Resolves RadioPanel by name in the window that holds the highlight;
@@ -80,20 +72,17 @@ public:
     Q_INVOKABLE QStringList FinishReferenceEdits();
 
     // Whether hovering the circle opens a popup; true by default.
-    bool IsCreatingPopup() const;
+    bool CreatePopup() const;
     void setCreatePopup(bool value);
     void setHighlightType(THighlightType value);
     void setTitle(const QString &value);
     QMenuBar *BoardMenu() const;
-    void AddToMenu();
-    void SetMenuCheck(bool value);
     void MenuItemClick(QObject *sender);
     void PreviousClick(QObject *sender);
     void NextClick(QObject *sender);
     void DoneClick(QObject *sender);
 
     // Hover, click and the popup window.
-    TPopupForm *Popup() const;
     bool Hovered() const;
     bool Pinned() const;
     bool PopupActive() const;
@@ -103,13 +92,9 @@ public:
     void MouseLeave();
     void Click();
     void Pin();
-    void PinAndFocus();
-    void ShowPopup();
     // The popup became, or stopped being, the active window: lit so on this
-    // highlight and its twins, or on this one alone.
+    // highlight and its twins.
     void SetPopupActive(bool value);
-    void SetPopupActiveAlone(bool value);
-    void Unhover();
     void PopupClose();
 
 signals:
@@ -126,6 +111,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The component set's own parts and the tests reach what lies behind
+    // the d-pointer through the private class.
+    friend class TBoardHighlightPrivate;
+
     void Paint();
     void Prepare();
     void BuildBitmaps();
@@ -133,6 +122,9 @@ private:
     // false from EnterAlone when it changed nothing.
     bool EnterAlone();
     void LeaveAlone();
+    void PinAndFocus();
+    void SetPopupActiveAlone(bool value);
+    void Unhover();
     void KeepSharingBefore();
     bool FinishSharingEdit();
     void Navigate(int step);

@@ -16,12 +16,22 @@
 // What a highlight keeps behind its d-pointer: its looks, the state of
 // hover and popup, its titles, and the parts that handle its panel
 // reference, menu entry and popup window.
+//
+// The parts of the component set that work on a highlight, and the tests,
+// reach these through Of(); none of it is part of the installed interface.
 class TBoardHighlightPrivate {
 public:
     explicit TBoardHighlightPrivate(TBoardHighlight *highlight)
         : FPanelReference(highlight), FMenuEntry(highlight), FPopup(highlight)
     {
     }
+
+    static TBoardHighlightPrivate &Of(const TBoardHighlight &highlight) { return *highlight.d; }
+
+    // The popup window, null until it is first shown.
+    TPopupForm *Popup() const { return FPopup.Form(); }
+    // The look a paint copies now.
+    const QImage &CurrentLook() const { return FLooks.Look(FHovered, FPopupActive); }
 
     bool FCreatePopup = true;
     // Looks and type.
@@ -43,7 +53,7 @@ public:
     QString FTitle;
     QString FDisplayTitle;
     QString FIdentTitle;
-    bool FPrepared = false;
+    bool FPrepared = false; // the looks are built and the menu entry made
     THighlightPanelReference FPanelReference;
     THighlightMenuEntry FMenuEntry;
     // Last, so that it goes first: the popup may still ask the rest.

@@ -1,6 +1,7 @@
 #include "thighlightbackdrop_p.h"
 
 #include "tboardhighlight.h"
+#include "tboardhighlight_p.h"
 #include "tboardimage.h"
 #include "tdesignmode.h"
 
@@ -62,8 +63,8 @@ void THighlightBackdrop::DrawLowerHighlights(QPainter &painter, const TBoardHigh
         if (!child || typeid(*child) != typeid(TBoardHighlight))
             continue;
         const auto *lower = static_cast<const TBoardHighlight *>(child);
-        if (lower->isVisibleTo(highlight->parentWidget()) && !lower->CurrentLook().isNull()
+        if (lower->isVisibleTo(highlight->parentWidget()) && !TBoardHighlightPrivate::Of(*lower).CurrentLook().isNull()
             && lower->geometry().intersects(highlight->geometry()))
-            painter.drawImage(lower->pos(), lower->CurrentLook());
+            painter.drawImage(lower->pos(), TBoardHighlightPrivate::Of(*lower).CurrentLook());
     }
 }

@@ -44,8 +44,6 @@ bool TJumperFrame::PinOneMark() const { return d->FPinOneMark; }
 void TJumperFrame::setPinOneMark(bool value) { Change(d->FPinOneMark, value); }
 bool TJumperFrame::ShowCaption() const { return d->FShowCaption; }
 void TJumperFrame::Loaded() { d->FLoaded = true; }
-const QImage &TJumperFrame::Drawing() const { return d->FDrawing; }
-const QImage &TJumperFrame::Turned() const { return d->FTurned; }
 
 bool TJumperFrame::InHorizontalPair() const
 {

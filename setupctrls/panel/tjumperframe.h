@@ -98,10 +98,6 @@ public:
     // error box that says why. Gives the properties that went back.
     Q_INVOKABLE QStringList FinishReferenceEdits();
 
-    // The two off-screen images, for callers that check they are reused.
-    const QImage &Drawing() const;
-    const QImage &Turned() const;
-
 signals:
     // The control took its width and height exchanged, after a change of
     // Orientation between the horizontal and the vertical pair.
@@ -175,6 +171,10 @@ protected:
     }
 
 private:
+    // The component set's own parts and the tests reach what lies behind
+    // the d-pointer through the private class.
+    friend class TJumperFramePrivate;
+
     // Where pixel (x, y) of a w × h upright drawing lands once turned.
     static QPoint TurnedPosition(TOrientationType orientation, int x, int y, int w, int h);
     // otUp and otDown: the header is wider than high.

@@ -9,9 +9,11 @@
 
 // What a jumper drawing keeps behind its d-pointer: its caption, colours
 // and orientation, the two off-screen images and the state of its focus
-// ring, caption label and entry edits.
+// ring, caption label and entry edits; reached through Of().
 class TJumperFramePrivate {
 public:
+    static TJumperFramePrivate &Of(const TJumperFrame &jumper) { return *jumper.d; }
+
     QString FCaption;
     TJumperFrame::TOrientationType FOrientation = TJumperFrame::otUp;
     QImage FTurned;

@@ -1,6 +1,7 @@
 #include "thoverpopupescape_p.h"
 
 #include "tboardhighlight.h"
+#include "tboardhighlight_p.h"
 #include "tpopupform_p.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ bool THoverPopupEscape::CloseHoverPopups()
 {
     bool closed = false;
     for (TBoardHighlight *highlight : FWindow->findChildren<TBoardHighlight *>()) {
-        TPopupForm *popup = highlight->Popup();
+        TPopupForm *popup = TBoardHighlightPrivate::Of(*highlight).Popup();
         if (popup && popup->isVisible() && !highlight->Pinned()) {
             popup->close();
             closed = true;

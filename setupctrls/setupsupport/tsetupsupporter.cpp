@@ -89,7 +89,6 @@ TSetupSupporter::TSetupSupporter(QObject *owner)
     : QObject(owner), d(std::make_unique<TSetupSupporterPrivate>())
 {
     d->FTimerWindow = new TTimerWindow([this](QEvent *message) { return TimerWndProc(message); }, this);
-    SupportText = TTechForm::DefaultSupportText();
 }
 
 TSetupSupporter::~TSetupSupporter()
@@ -99,13 +98,20 @@ TSetupSupporter::~TSetupSupporter()
     delete d->FTimerWindow;
 }
 
+#define SETTING_ACCESSORS(Type, Param, Name) SETUPCTRLS_SUPPORTER_SETTING_ACCESSORS(TSetupSupporter, Type, Param, Name)
+SETUPCTRLS_SUPPORTER_SETTINGS(SETTING_ACCESSORS)
+#undef SETTING_ACCESSORS
+
 const TSetupSupporter::TNotifyEvent &TSetupSupporter::OnBeginCalib() const { return d->FOnBeginCalib; }
+const TSetupSupporter::TPCIEvent &TSetupSupporter::OnGetCardString() const { return d->FOnGetCardString; }
+const TSetupSupporter::TCalibEvent &TSetupSupporter::OnGetCalibString() const { return d->FOnGetCalibString; }
+const TSetupSupporter::TNotifyEvent &TSetupSupporter::OnStopButtonClick() const { return d->FOnStopButtonClick; }
+const TSetupSupporter::TNotifyEvent &TSetupSupporter::OnStartButtonClick() const { return d->FOnStartButtonClick; }
+void TSetupSupporter::SetOnGetCardString(TPCIEvent handler) { d->FOnGetCardString = std::move(handler); }
+void TSetupSupporter::SetOnGetCalibString(TCalibEvent handler) { d->FOnGetCalibString = std::move(handler); }
+void TSetupSupporter::SetOnStopButtonClick(TNotifyEvent handler) { d->FOnStopButtonClick = std::move(handler); }
+void TSetupSupporter::SetOnStartButtonClick(TNotifyEvent handler) { d->FOnStartButtonClick = std::move(handler); }
 bool TSetupSupporter::Calibrating() const { return d->FCalibrating; }
-QLabel *TSetupSupporter::HeaderLabel() const { return d->FHeaderLabel; }
-THelpForm *TSetupSupporter::HelpForm() const { return d->FHelpForm; }
-TTechForm *TSetupSupporter::TechForm() const { return d->FTechForm; }
-TPCIForm *TSetupSupporter::PCIForm() const { return d->FPCIForm; }
-bool TSetupSupporter::HelpPending() const { return d->FHelpPending; }
 
 void TSetupSupporter::SetOnBeginCalib(TNotifyEvent handler)
 {
@@ -113,9 +119,21 @@ void TSetupSupporter::SetOnBeginCalib(TNotifyEvent handler)
     UpdateTimer();
 }
 
+void TSetupSupporter::ShowHelp()
+{
+    if (d->FHelpForm)
+        d->FHelpForm->ShowForm();
+}
+
+void TSetupSupporter::ShowTechSupport()
+{
+    if (d->FTechForm)
+        d->FTechForm->ShowForm();
+}
+
 QString TSetupSupporter::CardName() const
 {
-    return UseCardNameB ? CardNameB : CardNameA;
+    return d->FSettings.UseCardNameB ? d->FSettings.CardNameB : d->FSettings.CardNameA;
 }
 
 void TSetupSupporter::ApplicationIdle(TApplication *sender, bool &)
@@ -137,7 +155,7 @@ void TSetupSupporter::BuildWindows()
     BuildHeaderLabel(mainForm);
     BuildHelpForm(mainForm, cardName);
     BuildTechForm(mainForm);
-    const bool cardsFound = OnGetCardString ? BuildPCIForm(mainForm, cardName) : true;
+    const bool cardsFound = d->FOnGetCardString ? BuildPCIForm(mainForm, cardName) : true;
     SetTitle(cardsFound, cardName);
     d->FHelpPending = true;
     UpdateTimer();
@@ -169,26 +187,32 @@ void TSetupSupporter::BuildHelpForm(QWidget *mainForm, const QString &cardName)
 // help window.
 QString TSetupSupporter::HelpText(const QString &cardName) const
 {
-    if (!HelpFile.isEmpty()) {
-        const QString translated = TLocalizedFile::For(HelpFile);
-        for (const QString &file : translated == HelpFile ? QStringList{HelpFile} : QStringList{translated, HelpFile}) {
+    const TSupporterSettings &settings = d->FSettings;
+    if (!settings.HelpFile.isEmpty()) {
+        const QString translated = TLocalizedFile::For(settings.HelpFile);
+        for (const QString &file : translated == settings.HelpFile ? QStringList{settings.HelpFile}
+                                                                   : QStringList{translated, settings.HelpFile}) {
             try {
                 return FromCodePage1252(TBoundedFile::Read(file, MaxHelpFileBytes));
             } catch (const std::exception &error) {
                 qWarning().noquote() << QStringLiteral("The help file cannot be read (%1); %2")
                                             .arg(QString::fromUtf8(error.what()),
-                                                 file == HelpFile ? QStringLiteral("the built-in help text is shown")
-                                                                  : QStringLiteral("the untranslated one is shown"));
+                                                 file == settings.HelpFile
+                                                     ? QStringLiteral("the built-in help text is shown")
+                                                     : QStringLiteral("the untranslated one is shown"));
             }
         }
     }
-    return THelpText::Rtf({CompanyName, cardName, bSeries, MultiPort, static_cast<bool>(OnGetCardString)});
+    return THelpText::Rtf(
+        {settings.CompanyName, cardName, settings.bSeries, settings.MultiPort, static_cast<bool>(d->FOnGetCardString)});
 }
 
 void TSetupSupporter::BuildTechForm(QWidget *mainForm)
 {
     d->FTechForm = new TTechForm(mainForm);
-    d->FTechForm->SetSupportText(TTechForm::SupportText(TTechForm::Translated(SupportText), CompanyName, CallHow));
+    const TSupporterSettings &settings = d->FSettings;
+    d->FTechForm->SetSupportText(
+        TTechForm::SupportText(TTechForm::Translated(settings.SupportText), settings.CompanyName, settings.CallHow));
     ConnectCloseButton(d->FTechForm->CloseButton);
 }
 
@@ -225,7 +249,7 @@ bool TSetupSupporter::ListCards()
     memo->clear();
     bool cardsFound = false;
     for (int cardIndex = 0; cardIndex < count; ++cardIndex) {
-        const QString text = OnGetCardString(this, cardIndex);
+        const QString text = d->FOnGetCardString(this, cardIndex);
         if (text.isEmpty())
             continue;
         memo->appendPlainText(text);
@@ -236,14 +260,16 @@ bool TSetupSupporter::ListCards()
 
 void TSetupSupporter::SetTitle(bool cardsFound, const QString &cardName)
 {
+    const TSupporterSettings &settings = d->FSettings;
     if (cardsFound) {
         d->FHeaderLabel->setText(
-            Translated(TitleText).replace(QLatin1String("{Card}"), bSeries ? tr("%1 Series").arg(cardName) : cardName));
+            Translated(settings.TitleText)
+                .replace(QLatin1String("{Card}"), settings.bSeries ? tr("%1 Series").arg(cardName) : cardName));
     } else {
         d->FPCIForm->PCIMemo->setPlainText(tr("No Card Found"));
         d->FHeaderLabel->setText(
-            Translated(NotFoundText)
-                .replace(QLatin1String("{Card}"), bSeries ? tr("%1 Series Card").arg(cardName) : cardName));
+            Translated(settings.NotFoundText)
+                .replace(QLatin1String("{Card}"), settings.bSeries ? tr("%1 Series Card").arg(cardName) : cardName));
     }
     TAnchors::AlignTop(d->FHeaderLabel); // as high as its text
 }
@@ -251,19 +277,14 @@ void TSetupSupporter::SetTitle(bool cardsFound, const QString &cardName)
 void TSetupSupporter::ConnectCloseButton(QAbstractButton *button)
 {
     connect(button, &QAbstractButton::clicked, this,
-            [this, button] { TApplication::Guard([&] { CloseButtonClick(button); }); });
+            [button] { TApplication::Guard([&] { TSetupSupporterPrivate::CloseButtonClick(button); }); });
 }
 
 void TSetupSupporter::UpdateTimer()
 {
     d->FTimerWindow->Stop();
-    if ((d->FCalibrating || d->FHelpPending) && !d->FTimerWindow->Start(TimerPeriod))
+    if ((d->FCalibrating || d->FHelpPending) && !d->FTimerWindow->Start(d->FSettings.TimerPeriod))
         throw std::runtime_error("Not enough timers available");
-}
-
-bool TSetupSupporter::TimerRunning() const
-{
-    return d->FTimerWindow->Running();
 }
 
 bool TSetupSupporter::TimerWndProc(QEvent *message)
@@ -286,7 +307,7 @@ void TSetupSupporter::TimerTick()
     UpdateTimer();
 }
 
-void TSetupSupporter::CloseButtonClick(QObject *sender)
+void TSetupSupporterPrivate::CloseButtonClick(QObject *sender)
 {
     auto *control = qobject_cast<QWidget *>(sender);
     if (!control)
@@ -319,7 +340,7 @@ void TSetupSupporter::SetCalibrating(bool value)
 
 void TSetupSupporter::StopCalibration(QObject *)
 {
-    if (ChangeButtons)
+    if (d->FSettings.ChangeButtons)
         GiveButtonsBack();
     SetCalibrating(false);
 }
@@ -332,7 +353,7 @@ void TSetupSupporter::GiveButtonsBack()
             continue;
         // The button gets this one click handler instead of whatever it had.
         disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
-        if (const TNotifyEvent handler = OnStartButtonClick)
+        if (const TNotifyEvent handler = d->FOnStartButtonClick)
             connect(button, &QAbstractButton::clicked, button,
                     [button, handler] { TApplication::Guard([&] { handler(button); }); });
         button->setText(tr("Start"));
@@ -357,7 +378,7 @@ void TSetupSupporter::CalibrationPass()
 {
     if (const TNotifyEvent beginCalib = d->FOnBeginCalib)
         beginCalib(this);
-    if (!OnGetCalibString) {
+    if (!d->FOnGetCalibString) {
         SetCalibrating(false);
         ReportNotAssigned();
         StopCalibration(this);
@@ -379,9 +400,9 @@ void TSetupSupporter::HideEntryControls()
 
 bool TSetupSupporter::ReadChannels()
 {
-    const TCalibEvent getCalibString = OnGetCalibString;
+    const TCalibEvent getCalibString = d->FOnGetCalibString;
     bool itsAllBad = true;
-    for (int channel = 0; channel < Channels; ++channel)
+    for (int channel = 0; channel < d->FSettings.Channels; ++channel)
         WriteChannelLine(quint8(channel), getCalibString(this, quint8(channel), itsAllBad));
     return itsAllBad;
 }

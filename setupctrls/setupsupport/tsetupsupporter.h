@@ -2,21 +2,17 @@
 
 #include "setupctrls_export.h"
 
-#include <QLabel>
-#include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 
 class QAbstractButton;
+class QEvent;
 class QListWidget;
+class QWidget;
 class TApplication;
-class THelpForm;
-class TPCIForm;
 class TSetupSupporterPrivate;
-class TTechForm;
 
 // The non-visual component that gives a settings program its standard
 // frame: the title line across the main window, the help window that opens
@@ -31,20 +27,20 @@ class TTechForm;
 // the application's idle event to ApplicationIdle.
 class SETUPCTRLS_EXPORT TSetupSupporter : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString CompanyName MEMBER CompanyName)
-    Q_PROPERTY(QString CardNameA MEMBER CardNameA)
-    Q_PROPERTY(QString CardNameB MEMBER CardNameB)
-    Q_PROPERTY(bool UseCardNameB MEMBER UseCardNameB)
-    Q_PROPERTY(QString CallHow MEMBER CallHow)
-    Q_PROPERTY(bool MultiPort MEMBER MultiPort)
-    Q_PROPERTY(quint8 Channels MEMBER Channels)
-    Q_PROPERTY(bool ChangeButtons MEMBER ChangeButtons)
-    Q_PROPERTY(bool bSeries MEMBER bSeries)
-    Q_PROPERTY(QString HelpFile MEMBER HelpFile)
-    Q_PROPERTY(int TimerPeriod MEMBER TimerPeriod)
-    Q_PROPERTY(QString SupportText MEMBER SupportText)
-    Q_PROPERTY(QString TitleText MEMBER TitleText)
-    Q_PROPERTY(QString NotFoundText MEMBER NotFoundText)
+    Q_PROPERTY(QString CompanyName READ CompanyName WRITE SetCompanyName)
+    Q_PROPERTY(QString CardNameA READ CardNameA WRITE SetCardNameA)
+    Q_PROPERTY(QString CardNameB READ CardNameB WRITE SetCardNameB)
+    Q_PROPERTY(bool UseCardNameB READ UseCardNameB WRITE SetUseCardNameB)
+    Q_PROPERTY(QString CallHow READ CallHow WRITE SetCallHow)
+    Q_PROPERTY(bool MultiPort READ MultiPort WRITE SetMultiPort)
+    Q_PROPERTY(quint8 Channels READ Channels WRITE SetChannels)
+    Q_PROPERTY(bool ChangeButtons READ ChangeButtons WRITE SetChangeButtons)
+    Q_PROPERTY(bool bSeries READ bSeries WRITE SetbSeries)
+    Q_PROPERTY(QString HelpFile READ HelpFile WRITE SetHelpFile)
+    Q_PROPERTY(int TimerPeriod READ TimerPeriod WRITE SetTimerPeriod)
+    Q_PROPERTY(QString SupportText READ SupportText WRITE SetSupportText)
+    Q_PROPERTY(QString TitleText READ TitleText WRITE SetTitleText)
+    Q_PROPERTY(QString NotFoundText READ NotFoundText WRITE SetNotFoundText)
 public:
     using TNotifyEvent = std::function<void(QObject *sender)>;
     using TPCIEvent = std::function<QString(QObject *sender, int cardIndex)>;
@@ -56,38 +52,64 @@ public:
     explicit TSetupSupporter(QObject *owner = nullptr);
     ~TSetupSupporter() override;
 
-    QString CompanyName;
-    QString CardNameA;
-    QString CardNameB;
-    bool UseCardNameB = false;
-    QString CallHow;
-    bool MultiPort = false;
-    quint8 Channels = 8;
-    bool ChangeButtons = true;
-    bool bSeries = true;
+    // The maker's name, the board's two names (CardNameB when UseCardNameB
+    // is set) and how to call the maker; whether the board has several
+    // ports, how many channels a calibration pass reads, whether stopping a
+    // calibration gives the entries' buttons back as Start buttons, and
+    // whether the board is named as a series.
+    QString CompanyName() const;
+    void SetCompanyName(const QString &value);
+    QString CardNameA() const;
+    void SetCardNameA(const QString &value);
+    QString CardNameB() const;
+    void SetCardNameB(const QString &value);
+    bool UseCardNameB() const;
+    void SetUseCardNameB(bool value);
+    QString CallHow() const;
+    void SetCallHow(const QString &value);
+    bool MultiPort() const;
+    void SetMultiPort(bool value);
+    quint8 Channels() const;
+    void SetChannels(quint8 value);
+    bool ChangeButtons() const;
+    void SetChangeButtons(bool value);
+    bool bSeries() const;
+    void SetbSeries(bool value);
     // An RTF document that the help window shows in place of the text
     // built from the names above; empty for that text. One that is not a
     // regular file or is larger than the limit is refused, with a warning.
-    QString HelpFile;
+    QString HelpFile() const;
+    void SetHelpFile(const QString &value);
     static constexpr qint64 MaxHelpFileBytes = 2 * 1024 * 1024;
     // Milliseconds from the windows being built to the help window showing
-    // by itself, and between two calibration passes.
-    int TimerPeriod = TimerPeriodMs;
+    // by itself, and between two calibration passes; TimerPeriodMs at first.
+    int TimerPeriod() const;
+    void SetTimerPeriod(int value);
     // What the support window says, {CompanyName} and {CallHow} standing
     // for the names above; and the title line with the cards found and with
     // none, {Card} standing for the card's name (with " Series", or with
     // " Series Card" when none is found, while bSeries is set).
-    QString SupportText;
-    QString TitleText = QStringLiteral("{Card} Settings Program");
-    QString NotFoundText = QStringLiteral("No {Card} Found");
+    QString SupportText() const;
+    void SetSupportText(const QString &value);
+    QString TitleText() const;
+    void SetTitleText(const QString &value);
+    QString NotFoundText() const;
+    void SetNotFoundText(const QString &value);
 
+    // The events, none assigned at first.
     const TNotifyEvent &OnBeginCalib() const;
     void SetOnBeginCalib(TNotifyEvent handler);
-    TPCIEvent OnGetCardString;
-    TCalibEvent OnGetCalibString;
+    const TPCIEvent &OnGetCardString() const;
+    void SetOnGetCardString(TPCIEvent handler);
+    const TCalibEvent &OnGetCalibString() const;
+    void SetOnGetCalibString(TCalibEvent handler);
     // Kept for the host; the supporter never calls it.
-    TNotifyEvent OnStopButtonClick;
-    TNotifyEvent OnStartButtonClick;
+    const TNotifyEvent &OnStopButtonClick() const;
+    void SetOnStopButtonClick(TNotifyEvent handler);
+    // Given to every entry's button when a calibration stops while
+    // ChangeButtons is set.
+    const TNotifyEvent &OnStartButtonClick() const;
+    void SetOnStartButtonClick(TNotifyEvent handler);
 
     // CardNameB when UseCardNameB is set, else CardNameA.
     QString CardName() const;
@@ -96,13 +118,10 @@ public:
     // the windows.
     void ApplicationIdle(TApplication *sender, bool &done);
     void BuildWindows();
-
-    void UpdateTimer();
-    bool TimerWndProc(QEvent *message);
-    void TimerTick();
-
-    void CloseButtonClick(QObject *sender);
-    void DisplayPCIClick(QObject *sender);
+    // Show the help window and the technical-support window; before the
+    // windows are built there is nothing to show, and nothing happens.
+    void ShowHelp();
+    void ShowTechSupport();
 
     // Calibration: the host registers its entries, then starts a cycle with
     // SetCalibrating(true). Throws std::length_error beyond MaxCalibEntries.
@@ -110,16 +129,18 @@ public:
     bool Calibrating() const;
     void SetCalibrating(bool value);
     void StopCalibration(QObject *sender);
-    void WriteChannelLine(quint8 channel, const QString &text);
-
-    QLabel *HeaderLabel() const;
-    THelpForm *HelpForm() const;
-    TTechForm *TechForm() const;
-    TPCIForm *PCIForm() const;
-    bool HelpPending() const;
-    bool TimerRunning() const;
 
 private:
+    // What tests and the component set's own parts reach behind the
+    // d-pointer goes through the private class.
+    friend class TSetupSupporterPrivate;
+
+    void UpdateTimer();
+    bool TimerWndProc(QEvent *message);
+    void TimerTick();
+    void DisplayPCIClick(QObject *sender);
+    void WriteChannelLine(quint8 channel, const QString &text);
+
     void BuildHeaderLabel(QWidget *mainForm);
     void BuildHelpForm(QWidget *mainForm, const QString &cardName);
     QString HelpText(const QString &cardName) const;

@@ -3,30 +3,13 @@
 
 #include "tdesignmode.h"
 #include "tsetupsupporter.h"
+#include "tsetupsupporter_p.h"
 
-#include <QMetaProperty>
 #include <QPainter>
-
-namespace {
-
-// Copies every setting that both objects publish under one name.
-void CopySettings(const QObject &from, QObject &to)
-{
-    const QMetaObject *meta = from.metaObject();
-    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (to.metaObject()->indexOfProperty(property.name()) >= 0)
-            to.setProperty(property.name(), property.read(&from));
-    }
-}
-
-} // namespace
 
 TSupporterComponent::TSupporterComponent(QWidget *parent)
     : QWidget(parent), d(std::make_unique<TSupporterComponentPrivate>())
 {
-    const TSetupSupporter defaults;
-    CopySettings(defaults, *this);
     resize(DesignSide, DesignSide);
     // Shown only where a form designer shows it for editing.
     hide();
@@ -44,7 +27,7 @@ void TSupporterComponent::Loaded()
         return;
     d->FSupporter = new TSetupSupporter(this);
     d->FSupporter->setObjectName(objectName());
-    CopySettings(*this, *d->FSupporter);
+    TSetupSupporterPrivate::Of(*d->FSupporter).FSettings = d->FSettings;
 }
 
 // A framed box with a question mark, the sign of the help it brings.
@@ -66,6 +49,11 @@ void TSupporterComponent::paintEvent(QPaintEvent *)
 }
 
 TSupporterComponent::~TSupporterComponent() = default;
+
+#define SETTING_ACCESSORS(Type, Param, Name)                                                                           \
+    SETUPCTRLS_SUPPORTER_SETTING_ACCESSORS(TSupporterComponent, Type, Param, Name)
+SETUPCTRLS_SUPPORTER_SETTINGS(SETTING_ACCESSORS)
+#undef SETTING_ACCESSORS
 
 TSetupSupporter *TSupporterComponent::Supporter() const
 {

@@ -3,7 +3,6 @@
 #include "setupctrls_export.h"
 #include "tsetupsupporter.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -23,41 +22,56 @@ class TSupporterComponentPrivate;
 // the form's loader gives it; a board runner makes it absolute first.
 class SETUPCTRLS_EXPORT TSupporterComponent : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString CompanyName MEMBER CompanyName)
-    Q_PROPERTY(QString CardNameA MEMBER CardNameA)
-    Q_PROPERTY(QString CardNameB MEMBER CardNameB)
-    Q_PROPERTY(bool UseCardNameB MEMBER UseCardNameB)
-    Q_PROPERTY(QString CallHow MEMBER CallHow)
-    Q_PROPERTY(bool MultiPort MEMBER MultiPort)
-    Q_PROPERTY(quint8 Channels MEMBER Channels)
-    Q_PROPERTY(bool ChangeButtons MEMBER ChangeButtons)
-    Q_PROPERTY(bool bSeries MEMBER bSeries)
-    Q_PROPERTY(QString HelpFile MEMBER HelpFile)
-    Q_PROPERTY(int TimerPeriod MEMBER TimerPeriod)
-    Q_PROPERTY(QString SupportText MEMBER SupportText)
-    Q_PROPERTY(QString TitleText MEMBER TitleText)
-    Q_PROPERTY(QString NotFoundText MEMBER NotFoundText)
+    Q_PROPERTY(QString CompanyName READ CompanyName WRITE SetCompanyName)
+    Q_PROPERTY(QString CardNameA READ CardNameA WRITE SetCardNameA)
+    Q_PROPERTY(QString CardNameB READ CardNameB WRITE SetCardNameB)
+    Q_PROPERTY(bool UseCardNameB READ UseCardNameB WRITE SetUseCardNameB)
+    Q_PROPERTY(QString CallHow READ CallHow WRITE SetCallHow)
+    Q_PROPERTY(bool MultiPort READ MultiPort WRITE SetMultiPort)
+    Q_PROPERTY(quint8 Channels READ Channels WRITE SetChannels)
+    Q_PROPERTY(bool ChangeButtons READ ChangeButtons WRITE SetChangeButtons)
+    Q_PROPERTY(bool bSeries READ bSeries WRITE SetbSeries)
+    Q_PROPERTY(QString HelpFile READ HelpFile WRITE SetHelpFile)
+    Q_PROPERTY(int TimerPeriod READ TimerPeriod WRITE SetTimerPeriod)
+    Q_PROPERTY(QString SupportText READ SupportText WRITE SetSupportText)
+    Q_PROPERTY(QString TitleText READ TitleText WRITE SetTitleText)
+    Q_PROPERTY(QString NotFoundText READ NotFoundText WRITE SetNotFoundText)
 public:
     static constexpr int DesignSide = 28;
 
     explicit TSupporterComponent(QWidget *parent = nullptr);
     ~TSupporterComponent() override;
 
-    // Each starts at the supporter's own initial value.
-    QString CompanyName;
-    QString CardNameA;
-    QString CardNameB;
-    bool UseCardNameB{};
-    QString CallHow;
-    bool MultiPort{};
-    quint8 Channels{};
-    bool ChangeButtons{};
-    bool bSeries{};
-    QString HelpFile;
-    int TimerPeriod{};
-    QString SupportText;
-    QString TitleText;
-    QString NotFoundText;
+    // The supporter's settings (see TSetupSupporter), each starting at the
+    // supporter's own initial value.
+    QString CompanyName() const;
+    void SetCompanyName(const QString &value);
+    QString CardNameA() const;
+    void SetCardNameA(const QString &value);
+    QString CardNameB() const;
+    void SetCardNameB(const QString &value);
+    bool UseCardNameB() const;
+    void SetUseCardNameB(bool value);
+    QString CallHow() const;
+    void SetCallHow(const QString &value);
+    bool MultiPort() const;
+    void SetMultiPort(bool value);
+    quint8 Channels() const;
+    void SetChannels(quint8 value);
+    bool ChangeButtons() const;
+    void SetChangeButtons(bool value);
+    bool bSeries() const;
+    void SetbSeries(bool value);
+    QString HelpFile() const;
+    void SetHelpFile(const QString &value);
+    int TimerPeriod() const;
+    void SetTimerPeriod(int value);
+    QString SupportText() const;
+    void SetSupportText(const QString &value);
+    QString TitleText() const;
+    void SetTitleText(const QString &value);
+    QString NotFoundText() const;
+    void SetNotFoundText(const QString &value);
 
     // The supporter built by Loaded(), named after this component; null
     // before that and while the form is designed.

@@ -111,10 +111,10 @@ void TFittingSheet::ReadSupporter(TFittingSheet &sheet, const QWidget &window)
         return;
     }
     sheet.BoardName = supporter->CardName();
-    sheet.CompanyName = supporter->CompanyName;
+    sheet.CompanyName = supporter->CompanyName();
     // The support window's memo ends its lines with CR LF.
-    sheet.SupportText = TTechForm::SupportText(TTechForm::Translated(supporter->SupportText), supporter->CompanyName,
-                                               supporter->CallHow)
+    sheet.SupportText = TTechForm::SupportText(TTechForm::Translated(supporter->SupportText()),
+                                               supporter->CompanyName(), supporter->CallHow())
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 

@@ -1,10 +1,12 @@
 #include "tboardhighlight.h"
+#include "tboardhighlight_p.h"
 #include "tboardimage.h"
 #include "thelpform_p.h"
 #include "tmainform.h"
 #include "tpopupform_p.h"
 #include "trealloop.h"
 #include "tsetupsupporter.h"
+#include "tsetupsupporter_p.h"
 #include "tstarttourevent_p.h"
 #include "tthreejumper.h"
 #include "ttwojumper.h"
@@ -55,7 +57,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
         highlight->MouseEnter();
         highlight->Pin();
-        Popup = highlight->Popup();
+        Popup = TBoardHighlightPrivate::Of(*highlight).Popup();
         ASSERT_NE(Popup, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Popup; }));
     }
@@ -66,7 +68,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
         TStartTourEvent tour;
         QCoreApplication::sendEvent(Form.BoardImage1, &tour);
-        Popup = Form.ModeHighlight->Popup();
+        Popup = TBoardHighlightPrivate::Of(*Form.ModeHighlight).Popup();
         ASSERT_NE(Popup, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Popup; }));
     }
@@ -274,10 +276,10 @@ TEST_F(KeyboardUser, HelpTextScrollsFromTheKeyboard)
 {
     Form.show();
     ASSERT_TRUE(TRealLoop::RunUntil([this] {
-        const THelpForm *help = Form.SetSup->HelpForm();
+        const THelpForm *help = TSetupSupporterPrivate::Of(*Form.SetSup).HelpForm();
         return help && help->isVisible();
     }));
-    THelpForm *help = Form.SetSup->HelpForm();
+    THelpForm *help = TSetupSupporterPrivate::Of(*Form.SetSup).HelpForm();
     // Under load the offscreen platform can give the main window its
     // activation after the help window's, which a window manager would not;
     // the keyboard user starts in the help window, so it is asked again.

@@ -95,7 +95,7 @@ TEST_F(BoardTables, HighlightsInTableOrder)
         EXPECT_EQ(highlight->HighlightType(), row.Type) << row.Name;
         EXPECT_EQ(highlight->RadioPanel(), Get<TRadioPanel>(row.Panel)) << row.Name;
         EXPECT_EQ(highlight->Title(), row.Title) << row.Name;
-        EXPECT_TRUE(highlight->IsCreatingPopup()) << row.Name;
+        EXPECT_TRUE(highlight->CreatePopup()) << row.Name;
     }
     EXPECT_EQ(NamesOf(ChildrenOfClass(Form.BoardImage1, "TBoardHighlight")), order);
 }

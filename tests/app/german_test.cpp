@@ -1,10 +1,12 @@
 #include "tboardhighlight.h"
+#include "tboardhighlight_p.h"
 #include "tfittingsheet_p.h"
 #include "thelpform_p.h"
 #include "tmainform.h"
 #include "tpopupform_p.h"
 #include "trealloop.h"
 #include "tsetupsupporter.h"
+#include "tsetupsupporter_p.h"
 #include "ttechform_p.h"
 #include "ttranslations_p.h"
 #include "ttwojumper.h"
@@ -82,7 +84,7 @@ TEST_F(German, APopupWithItsPanelListAndButtons)
     ShowAndPaint();
     auto *mode = Form.findChild<TBoardHighlight *>("ModeHighlight");
     mode->MouseEnter();
-    TPopupForm *popup = mode->Popup();
+    TPopupForm *popup = TBoardHighlightPrivate::Of(*mode).Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->windowTitle(), "Protokoll/Betriebsart");
     EXPECT_TRUE(popup->StatusMemo()->toPlainText().startsWith("Diese Jumper wählen die Betriebsart von COM1"));
@@ -98,13 +100,16 @@ TEST_F(German, APopupWithItsPanelListAndButtons)
 
 TEST_F(German, HelpSupportAndTitleLine)
 {
-    ASSERT_TRUE(TRealLoop::RunUntil([&] { return Form.SetSup->HelpForm() && Form.SetSup->HelpForm()->isVisible(); }));
-    THelpForm *help = Form.SetSup->HelpForm();
+    ASSERT_TRUE(TRealLoop::RunUntil([&] {
+        return TSetupSupporterPrivate::Of(*Form.SetSup).HelpForm()
+            && TSetupSupporterPrivate::Of(*Form.SetSup).HelpForm()->isVisible();
+    }));
+    THelpForm *help = TSetupSupporterPrivate::Of(*Form.SetSup).HelpForm();
     EXPECT_EQ(help->windowTitle(), "Anleitung zum Einstellungsprogramm");
     EXPECT_TRUE(help->HelpRich->toPlainText().startsWith("BRAVIK KORVA-9 Einstellungsprogramm\n"));
     EXPECT_TRUE(help->HelpRich->toPlainText().contains("Gelbe Kreise geben Auskunft"));
     EXPECT_EQ(Form.findChild<QLabel *>("HeaderLabel")->text(), "KORVA-9 Einstellungsprogramm");
-    TTechForm *tech = Form.SetSup->TechForm();
+    TTechForm *tech = TSetupSupporterPrivate::Of(*Form.SetSup).TechForm();
     EXPECT_EQ(tech->windowTitle(), "Technische Unterstützung");
     const QString support = tech->TechMemo->toPlainText();
     EXPECT_TRUE(support.contains("und BRAVIK steht bereit")) << support.toStdString();

@@ -1,6 +1,8 @@
 #include "thighlightlooks_p.h"
 #include "tboardhighlight.h"
+#include "tboardhighlight_p.h"
 #include "tboardimage.h"
+#include "tjumperframe_p.h"
 #include "tmainform.h"
 #include "ttwojumper.h"
 
@@ -24,7 +26,7 @@ protected:
         Form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
         Form.BoardImage1->grab(); // the first paint builds the looks
-        ASSERT_TRUE(Form.ModeHighlight->Prepared());
+        ASSERT_TRUE(TBoardHighlightPrivate::Of(*Form.ModeHighlight).FPrepared);
     }
 
     // The photograph as the picture panel paints it, in device pixels.
@@ -46,7 +48,7 @@ protected:
 TEST_F(HighDpi, CircleLooksAreBuiltAtDevicePixelsOverThePhotograph)
 {
     const TBoardHighlight *mode = Form.ModeHighlight; // 100 x 26 at 126, 292
-    const QImage &normal = mode->Looks().NormalBitmap();
+    const QImage &normal = TBoardHighlightPrivate::Of(*mode).FLooks.NormalBitmap();
     EXPECT_EQ(normal.size(), QSize(200, 52));
     EXPECT_EQ(normal.devicePixelRatio(), 2.0);
     const QImage under = PanelPicture().copy(QRect(mode->pos() * 2, normal.size()));
@@ -64,7 +66,7 @@ TEST_F(HighDpi, CircleLooksAreBuiltAtDevicePixelsOverThePhotograph)
 TEST_F(HighDpi, BrightRingIsPaintedOneToOne)
 {
     TBoardHighlight *mode = Form.ModeHighlight;
-    const QImage &bright = mode->Looks().BrightBitmap();
+    const QImage &bright = TBoardHighlightPrivate::Of(*mode).FLooks.BrightBitmap();
     int nearWhite = 0;
     for (int x = 100; x < bright.width(); ++x) {
         const QColor colour = bright.pixelColor(x, 26);
@@ -73,7 +75,7 @@ TEST_F(HighDpi, BrightRingIsPaintedOneToOne)
     EXPECT_GE(nearWhite, 1);
 
     mode->MouseEnter();
-    mode->SetPopupActiveAlone(true);
+    mode->SetPopupActive(true);
     const QImage painted = Form.BoardImage1->grab(mode->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(painted.size(), bright.size());
     EXPECT_EQ(painted, bright);
@@ -85,7 +87,7 @@ TEST_F(HighDpi, JumpersScaleUpPixelForPixel)
 {
     for (TTwoJumper *jumper : {Form.RS232JumperA, Form.RS422JumperA}) {
         const QImage painted = jumper->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage turned = jumper->Turned();
+        const QImage turned = TJumperFramePrivate::Of(*jumper).FTurned;
         ASSERT_EQ(turned.size(), QSize(16, 32));
         QImage expected = turned.scaled(turned.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         expected.setDevicePixelRatio(2);

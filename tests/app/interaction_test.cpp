@@ -2,6 +2,7 @@
 #include "teventually.h"
 #include "tapplication.h"
 #include "tboardhighlight.h"
+#include "tboardhighlight_p.h"
 #include "tboardimage.h"
 #include "tjumperframe.h"
 #include "thelpform_p.h"
@@ -11,6 +12,7 @@
 #include "trealloop.h"
 #include "tscopedanswerer.h"
 #include "tsetupsupporter.h"
+#include "tsetupsupporter_p.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -66,12 +68,14 @@ protected:
         Form.showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
         const QList<TBoardHighlight *> circles = Highlights();
-        EXPECT_EVENTUALLY(std::all_of(circles.begin(), circles.end(), [](const TBoardHighlight *h) { return h->Prepared(); }));
+        EXPECT_EVENTUALLY(std::all_of(circles.begin(), circles.end(), [](const TBoardHighlight *h) {
+            return TBoardHighlightPrivate::Of(*h).FPrepared;
+        }));
         ASSERT_TRUE(TRealLoop::RunUntil([&] {
-            const THelpForm *help = Form.SetSup->HelpForm();
+            const THelpForm *help = TSetupSupporterPrivate::Of(*Form.SetSup).HelpForm();
             return help && help->isVisible();
         }));
-        Form.SetSup->HelpForm()->hide();
+        TSetupSupporterPrivate::Of(*Form.SetSup).HelpForm()->hide();
         OpenEveryPopupOnce();
         MakeTheMainWindowLast();
         QCursor::setPos(Form.mapToGlobal(QPoint(10, Form.height() - 10)));
@@ -87,7 +91,9 @@ protected:
         }
         Settle();
         for (TBoardHighlight *highlight : Highlights())
-            ASSERT_TRUE(highlight->Popup() && !highlight->Popup()->isVisible()) << Name(highlight);
+            ASSERT_TRUE(TBoardHighlightPrivate::Of(*highlight).Popup()
+                        && !TBoardHighlightPrivate::Of(*highlight).Popup()->isVisible())
+                << Name(highlight);
     }
 
     // Offscreen gives the pointer to the first-made window under it, not to
@@ -137,7 +143,8 @@ protected:
 
     static bool IsOpen(const TBoardHighlight *highlight)
     {
-        return highlight->Popup() && highlight->Popup()->isVisible();
+        return TBoardHighlightPrivate::Of(*highlight).Popup()
+            && TBoardHighlightPrivate::Of(*highlight).Popup()->isVisible();
     }
 
     QList<TPopupForm *> OpenPopups() const
@@ -145,7 +152,7 @@ protected:
         QList<TPopupForm *> popups;
         for (const TBoardHighlight *highlight : Highlights())
             if (IsOpen(highlight))
-                popups.append(highlight->Popup());
+                popups.append(TBoardHighlightPrivate::Of(*highlight).Popup());
         return popups;
     }
 
@@ -333,7 +340,7 @@ protected:
                 continue;
             if (!highlight->Pinned())
                 Reached.insert("open by hovering");
-            else if (highlight->Popup()->FCloseOnLeave)
+            else if (TBoardHighlightPrivate::Of(*highlight).Popup()->FCloseOnLeave)
                 Reached.insert("pinned by moving into the popup");
             else
                 Reached.insert("pinned by a click or a command");
@@ -393,21 +400,23 @@ TEST(KeyboardClose, ClickOnTheCircleOpensThePopupPinnedAndLit)
     TMainForm form;
     form.showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EVENTUALLY(form.ModeHighlight->Prepared());
+    EXPECT_EVENTUALLY(TBoardHighlightPrivate::Of(*form.ModeHighlight).FPrepared);
     QCursor::setPos(form.mapToGlobal(QPoint(10, form.height() - 10))); // over no circle
     TBoardHighlight *mode = form.ModeHighlight;
     mode->MouseEnter();
-    ASSERT_TRUE(mode->Popup() && mode->Popup()->isVisible());
-    mode->Popup()->close();
+    ASSERT_TRUE(TBoardHighlightPrivate::Of(*mode).Popup() && TBoardHighlightPrivate::Of(*mode).Popup()->isVisible());
+    TBoardHighlightPrivate::Of(*mode).Popup()->close();
     ASSERT_FALSE(mode->Hovered());
 
     mode->Click();
-    EXPECT_TRUE(mode->Popup()->isVisible());
+    EXPECT_TRUE(TBoardHighlightPrivate::Of(*mode).Popup()->isVisible());
     EXPECT_TRUE(mode->Pinned());
     EXPECT_TRUE(form.findChild<QAction *>("ProtocolMode1")->isChecked());
     EXPECT_TRUE(mode->Hovered());
     EXPECT_EVENTUALLY(mode->PopupActive());
-    EXPECT_TRUE(mode->CurrentLook() == mode->Looks().BrightBitmap()) << "the circle is not lit";
+    EXPECT_TRUE(TBoardHighlightPrivate::Of(*mode).CurrentLook()
+                == TBoardHighlightPrivate::Of(*mode).FLooks.BrightBitmap())
+        << "the circle is not lit";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "teventually.h"
 #include "tapplication.h"
 #include "tboardhighlight.h"
+#include "tboardhighlight_p.h"
+#include "tboardimage_p.h"
 #include "thelpform_p.h"
 #include "trealloop.h"
 #include "tsetupsupporter.h"
@@ -8,6 +10,7 @@
 #include "tmainform.h"
 #include "tpopupform_p.h"
 #include "tradiopanel.h"
+#include "tsetupsupporter_p.h"
 #include "tstarttourevent_p.h"
 
 #include <QLabel>
@@ -46,7 +49,7 @@ protected:
     {
         Form.showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
-        EXPECT_EVENTUALLY(Form.BoardImage1->DesignRecorded());
+        EXPECT_EVENTUALLY(TBoardImagePrivate::Of(*Form.BoardImage1).FDesignRecorded);
         QCoreApplication::processEvents();
     }
 
@@ -98,7 +101,7 @@ TEST_F(MainForm, PhotographIsABaseline420JpegOf2400By2640)
     EXPECT_FALSE(photograph->IsProgressive());
     EXPECT_EQ(photograph->LumaSampling(), QSize(2, 2));
     EXPECT_EQ(photograph->ChromaSampling(), QSize(1, 1));
-    EXPECT_DOUBLE_EQ(Form.BoardImage1->AspectRatio(), 1.1);
+    EXPECT_DOUBLE_EQ(TBoardImagePrivate::Of(*Form.BoardImage1).FAspectRatio, 1.1);
 }
 
 TEST_F(MainForm, TwoYellowAndSevenBlueCirclesWithTheirPanels)
@@ -145,7 +148,7 @@ TEST_F(MainForm, InformationPopupShowsOnlyItsDescription)
     ShowAndPaint();
     TBoardHighlight *com2 = Highlight("InfoCOM2Highlight");
     com2->MouseEnter();
-    TPopupForm *popup = com2->Popup();
+    TPopupForm *popup = TBoardHighlightPrivate::Of(*com2).Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->windowTitle(), "COM2");
     EXPECT_EQ(popup->StatusMemo()->toPlainText(), "Connector P2 is COM2.");
@@ -160,9 +163,9 @@ TEST_F(MainForm, PopupLaidOutLeftOfTheScreenIsPlacedAtItsEdge)
     ShowAndPaint();
     TBoardHighlight *bus = Highlight("InfoPC104Highlight"); // its panel's design Left is -88
     bus->MouseEnter();
-    ASSERT_NE(bus->Popup(), nullptr);
+    ASSERT_NE(TBoardHighlightPrivate::Of(*bus).Popup(), nullptr);
     const int designLeft = Form.BoardImage1->x() - (195 - (-88));
-    EXPECT_EQ(bus->Popup()->pos().x(), std::max(0, designLeft));
+    EXPECT_EQ(TBoardHighlightPrivate::Of(*bus).Popup()->pos().x(), std::max(0, designLeft));
 }
 
 TEST_F(MainForm, StartTourOpensTheProtocolPopupPinned)
@@ -171,9 +174,9 @@ TEST_F(MainForm, StartTourOpensTheProtocolPopupPinned)
     TStartTourEvent tour;
     QCoreApplication::sendEvent(Form.BoardImage1, &tour);
     TBoardHighlight *mode = Highlight("ModeHighlight");
-    ASSERT_NE(mode->Popup(), nullptr);
-    EXPECT_TRUE(mode->Popup()->isVisible());
-    EXPECT_EQ(mode->Popup()->windowTitle(), "Protocol/Mode");
+    ASSERT_NE(TBoardHighlightPrivate::Of(*mode).Popup(), nullptr);
+    EXPECT_TRUE(TBoardHighlightPrivate::Of(*mode).Popup()->isVisible());
+    EXPECT_EQ(TBoardHighlightPrivate::Of(*mode).Popup()->windowTitle(), "Protocol/Mode");
     EXPECT_TRUE(mode->Pinned());
     EXPECT_TRUE(Form.findChild<QAction *>("ProtocolMode1")->isChecked());
 }
@@ -185,11 +188,11 @@ namespace {
 TEST(MainFormIdle, FirstIdleMomentBuildsTheSupportersWindowsOnce)
 {
     TMainForm form;
-    EXPECT_EQ(form.SetSup->HelpForm(), nullptr); // nothing is built during creation
+    EXPECT_EQ(TSetupSupporterPrivate::Of(*form.SetSup).HelpForm(), nullptr); // nothing is built during creation
     form.Howtousethisprogram1Click(nullptr);       // and a command before then does nothing
-    ASSERT_TRUE(TRealLoop::RunUntil([&] { return form.SetSup->HelpForm() != nullptr; }));
+    ASSERT_TRUE(TRealLoop::RunUntil([&] { return TSetupSupporterPrivate::Of(*form.SetSup).HelpForm() != nullptr; }));
     EXPECT_FALSE(TApplication::Instance()->HasIdleHandler());
-    EXPECT_TRUE(TRealLoop::RunUntil([&] { return form.SetSup->HelpForm()->isVisible(); }));
+    EXPECT_TRUE(TRealLoop::RunUntil([&] { return TSetupSupporterPrivate::Of(*form.SetSup).HelpForm()->isVisible(); }));
     EXPECT_EQ(form.findChild<QLabel *>("HeaderLabel")->text(), "KORVA-9 Settings Program");
 }
 

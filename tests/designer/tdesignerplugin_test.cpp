@@ -91,7 +91,7 @@ TEST_F(DesignerPlugin, ANewlyPlacedSupporterIsForOneCard)
             : QStringList{placed.value(0)};
         EXPECT_EQ(placed, expected) << component->name().toStdString();
     }
-    EXPECT_TRUE(TSupporterComponent().bSeries);
+    EXPECT_TRUE(TSupporterComponent().bSeries());
 }
 
 // A text a user reads is saved for translation (lupdate collects it from

@@ -1,12 +1,15 @@
 #include "teventually.h"
 #include "tboardhighlight.h"
+#include "tboardhighlight_p.h"
 #include "tboardimage.h"
+#include "tboardimage_p.h"
 #include "tdesignmode.h"
 #include "testpictures.h"
 #include "tformloading.h"
 #include "tradiopanel.h"
 #include "tscopedanswerer.h"
 #include "tsetupsupporter.h"
+#include "tsetupsupporter_p.h"
 #include "twarnings.h"
 
 #include <QComboBox>
@@ -65,7 +68,7 @@ public:
     {
         Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-        EXPECT_EVENTUALLY(Image->DesignRecorded());
+        EXPECT_EVENTUALLY(TBoardImagePrivate::Of(*Image).FDesignRecorded);
         QCoreApplication::processEvents();
     }
 
@@ -191,7 +194,7 @@ TEST(DesignMode, DesignedHighlightRebuildsItsLooksAtEveryPaintAndMakesNoMenuEntr
     EXPECT_GT(qBlue(blueCentre), qBlue(yellowCentre));
     circle->resize(100, 40);
     circle->grab();
-    EXPECT_EQ(circle->CurrentLook().size(), QSize(100, 40));
+    EXPECT_EQ(TBoardHighlightPrivate::Of(*circle).CurrentLook().size(), QSize(100, 40));
     EXPECT_EQ(designed.Window.menuBar()->actions().size(), 1); // only "&Help"
     EXPECT_EQ(circle->BoardMenu(), nullptr);
 
@@ -214,7 +217,7 @@ TEST(DesignMode, DesignedHighlightOpensNoPopupAndLeavesItsPanelOnTheForm)
     designed.ShowAndPaint();
     circle->MouseEnter();
     circle->Click();
-    EXPECT_EQ(circle->Popup(), nullptr);
+    EXPECT_EQ(TBoardHighlightPrivate::Of(*circle).Popup(), nullptr);
     EXPECT_FALSE(circle->Hovered());
     EXPECT_EQ(panel->parentWidget(), designed.Client);
 
@@ -222,7 +225,7 @@ TEST(DesignMode, DesignedHighlightOpensNoPopupAndLeavesItsPanelOnTheForm)
     TBoardHighlight *runCircle = running.AddHighlight("InfoCOM2Highlight", "COM2", QRect(100, 100, 48, 24));
     running.ShowAndPaint();
     runCircle->MouseEnter();
-    EXPECT_NE(runCircle->Popup(), nullptr);
+    EXPECT_NE(TBoardHighlightPrivate::Of(*runCircle).Popup(), nullptr);
 }
 
 // A circle is drawn over what lies under it: outside its ring a designed
@@ -418,8 +421,8 @@ TEST(DesignMode, DesignedSupporterBuildsNothing)
     TDesignMode::Mark(&window);
     auto *supporter = new TSetupSupporter(&window);
     supporter->BuildWindows();
-    EXPECT_EQ(supporter->HelpForm(), nullptr);
-    EXPECT_EQ(supporter->TechForm(), nullptr);
+    EXPECT_EQ(TSetupSupporterPrivate::Of(*supporter).HelpForm(), nullptr);
+    EXPECT_EQ(TSetupSupporterPrivate::Of(*supporter).TechForm(), nullptr);
     EXPECT_EQ(window.findChild<QLabel *>("HeaderLabel"), nullptr);
 }
 

@@ -84,7 +84,7 @@ TEST(FormProperties, TextsAndLinesAndNumbers)
     highlight.setProperty("Title", "PC/104+ Connector");
     highlight.setProperty("CreatePopup", false);
     EXPECT_EQ(highlight.IdentTitle(), "PC104Connector");
-    EXPECT_FALSE(highlight.IsCreatingPopup());
+    EXPECT_FALSE(highlight.CreatePopup());
 }
 
 TEST(FormProperties, ThePictureIsAResourceOrFilePath)

@@ -5,6 +5,7 @@
 #include "tscopedanswerer.h"
 #include "tsetupsupporter.h"
 #include "../setupctrls/ttestmainform.h"
+#include "tsetupsupporter_p.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -47,17 +48,17 @@ protected:
     void BuildWithCards(const QStringList &cardTexts, bool series)
     {
         qputenv("FAKE_BVKWDM_CARDS", QByteArray::number(cardTexts.size()));
-        Supporter.CardNameA = "KORVA-9";
-        Supporter.bSeries = series;
-        Supporter.OnGetCardString = [this, cardTexts](QObject *, int cardIndex) {
+        Supporter.SetCardNameA("KORVA-9");
+        Supporter.SetbSeries(series);
+        Supporter.SetOnGetCardString([this, cardTexts](QObject *, int cardIndex) {
             AskedCards.append(cardIndex);
             return cardTexts.value(cardIndex);
-        };
+        });
         Supporter.BuildWindows();
     }
 
-    QString CardList() const { return Supporter.PCIForm()->PCIMemo->toPlainText(); }
-    QString Title() const { return Supporter.HeaderLabel()->text(); }
+    QString CardList() const { return TSetupSupporterPrivate::Of(Supporter).PCIForm()->PCIMemo->toPlainText(); }
+    QString Title() const { return TSetupSupporterPrivate::Of(Supporter).HeaderLabel()->text(); }
 
     TTestMainForm MainForm;
     TSetupSupporter Supporter{&MainForm};
@@ -75,7 +76,7 @@ TEST_F(NoLibrary, HostWithCardTextsStartsAndSaysNoCardWasFound)
     EXPECT_FALSE(TDriverBinding::DriverLoaded());
     EXPECT_EQ(TDriverBinding::GetNumCards(), nullptr);
     EXPECT_TRUE(AskedCards.isEmpty());
-    EXPECT_TRUE(Supporter.PCIForm()->isVisible());
+    EXPECT_TRUE(TSetupSupporterPrivate::Of(Supporter).PCIForm()->isVisible());
     EXPECT_EQ(CardList(), "No Card Found");
     EXPECT_EQ(Title(), "No KORVA-9 Series Card Found");
     EXPECT_EQ(MainForm.FileMenu->actions().first()->text(), "Display KORVA-9 Cards Installed");
@@ -114,8 +115,8 @@ TEST_F(CompleteLibrary, EveryCardTextEmptyIsNoCard)
 TEST_F(CompleteLibrary, CardTextThatFailsAtTheFirstIdleMomentIsReportedAndTheLoopGoesOn)
 {
     qputenv("FAKE_BVKWDM_CARDS", "2");
-    Supporter.CardNameA = "KORVA-9";
-    Supporter.OnGetCardString = [](QObject *, int) -> QString { throw std::runtime_error("card 0 does not answer"); };
+    Supporter.SetCardNameA("KORVA-9");
+    Supporter.SetOnGetCardString([](QObject *, int) -> QString { throw std::runtime_error("card 0 does not answer"); });
     TScopedAnswerer answerer;
     MainForm.show();
     TApplication *application = TApplication::Instance();
@@ -125,11 +126,11 @@ TEST_F(CompleteLibrary, CardTextThatFailsAtTheFirstIdleMomentIsReportedAndTheLoo
     EXPECT_EQ(answerer.Requests()[0].Text, "card 0 does not answer");
     EXPECT_EQ(answerer.Requests()[0].Flags & MB_ICONERROR, unsigned(MB_ICONERROR));
     EXPECT_FALSE(application->HasIdleHandler());
-    EXPECT_NE(Supporter.HeaderLabel(), nullptr);
-    EXPECT_NE(Supporter.HelpForm(), nullptr);
-    EXPECT_NE(Supporter.TechForm(), nullptr);
-    ASSERT_NE(Supporter.PCIForm(), nullptr);
-    EXPECT_TRUE(Supporter.PCIForm()->isVisible());
+    EXPECT_NE(TSetupSupporterPrivate::Of(Supporter).HeaderLabel(), nullptr);
+    EXPECT_NE(TSetupSupporterPrivate::Of(Supporter).HelpForm(), nullptr);
+    EXPECT_NE(TSetupSupporterPrivate::Of(Supporter).TechForm(), nullptr);
+    ASSERT_NE(TSetupSupporterPrivate::Of(Supporter).PCIForm(), nullptr);
+    EXPECT_TRUE(TSetupSupporterPrivate::Of(Supporter).PCIForm()->isVisible());
 
     bool served = false;
     QTimer::singleShot(0, &MainForm, [&] { served = true; });

@@ -5,6 +5,7 @@
 #include "thelpform_p.h"
 #include "trealloop.h"
 #include "tsetupsupporter.h"
+#include "tsetupsupporter_p.h"
 #include "tstarttourevent_p.h"
 #include "ttwojumper.h"
 #include "ttechform_p.h"
@@ -191,7 +192,7 @@ TEST_F(BoardRunner, FilesTheFormNamesAreFoundBesideItFromAnyWorkingDirectory)
     EXPECT_EQ(image->PictureSource(), Folder.filePath("photos/board.jpg"));
     EXPECT_EQ(image->Picture().Width(), 400);
     ASSERT_NE(runner.Supporter(), nullptr);
-    EXPECT_EQ(runner.Supporter()->HelpFile, Folder.filePath("help.rtf"));
+    EXPECT_EQ(runner.Supporter()->HelpFile(), Folder.filePath("help.rtf"));
     EXPECT_EQ(image->Menu(), MenuBar(runner));
 }
 
@@ -217,14 +218,17 @@ TEST_F(BoardRunner, APlacedSupporterBringsItsWindowsAndTheHelpMenu)
 
     TSetupSupporter *supporter = runner.Supporter();
     ASSERT_NE(supporter, nullptr);
-    EXPECT_EQ(supporter->CompanyName, "BRAVIK");
+    EXPECT_EQ(supporter->CompanyName(), "BRAVIK");
     // Commands that come before the supporter has built its windows show nothing.
     help->actions().at(0)->trigger();
     runner.Show();
-    ASSERT_TRUE(TRealLoop::RunUntil([&] { return supporter->HelpForm() && supporter->HelpForm()->isVisible(); }));
-    EXPECT_EQ(supporter->HelpForm()->HelpRich->toPlainText(), "How to fit the VELTA-4\n");
+    ASSERT_TRUE(TRealLoop::RunUntil([&] {
+        return TSetupSupporterPrivate::Of(*supporter).HelpForm()
+            && TSetupSupporterPrivate::Of(*supporter).HelpForm()->isVisible();
+    }));
+    EXPECT_EQ(TSetupSupporterPrivate::Of(*supporter).HelpForm()->HelpRich->toPlainText(), "How to fit the VELTA-4\n");
     help->actions().at(1)->trigger();
-    EXPECT_TRUE(supporter->TechForm()->isVisible());
+    EXPECT_TRUE(TSetupSupporterPrivate::Of(*supporter).TechForm()->isVisible());
     Menu(runner, "&File")->actions().constLast()->trigger();
     EXPECT_FALSE(runner.MainWindow()->isVisible());
 }
@@ -377,7 +381,7 @@ TEST(ExampleBoard, RunsWithNothingPassedOver)
     TBoardRunner runner(QStringLiteral(EXAMPLES_DIR "/velta4/velta4.ui"));
     EXPECT_TRUE(runner.Warnings().isEmpty()) << runner.Warnings().join('\n').toStdString();
     ASSERT_NE(runner.Supporter(), nullptr);
-    EXPECT_EQ(runner.Supporter()->HelpFile, QStringLiteral(EXAMPLES_DIR "/velta4/help.rtf"));
+    EXPECT_EQ(runner.Supporter()->HelpFile(), QStringLiteral(EXAMPLES_DIR "/velta4/help.rtf"));
     EXPECT_EQ(runner.MainWindow()->findChild<TBoardImage *>()->Picture().Width(), 400);
     const QList<TBoardHighlight *> highlights = runner.MainWindow()->findChildren<TBoardHighlight *>();
     EXPECT_EQ(highlights.size(), 4);

@@ -3,6 +3,7 @@
 #include "thelpform_p.h"
 #include "trealloop.h"
 #include "tsetupsupporter.h"
+#include "tsetupsupporter_p.h"
 #include "ttranslations_p.h"
 
 #include <QComboBox>
@@ -46,11 +47,13 @@ TBoardTexts TextsOf(const QString &form)
     runner.Show();
     const QMenuBar *bar = static_cast<QMainWindow *>(window)->menuBar();
     TSetupSupporter *supporter = runner.Supporter();
-    TRealLoop::RunUntil([&] { return bar->actions().size() == 5 && supporter->HelpForm(); });
+    TRealLoop::RunUntil(
+        [&] { return bar->actions().size() == 5 && TSetupSupporterPrivate::Of(*supporter).HelpForm(); });
     for (const QAction *menu : bar->actions())
         texts.Menus.append(menu->text());
-    if (supporter->HelpForm())
-        texts.HelpStart = supporter->HelpForm()->HelpRich->toPlainText().section(u'\n', 0, 0);
+    if (TSetupSupporterPrivate::Of(*supporter).HelpForm())
+        texts.HelpStart
+            = TSetupSupporterPrivate::Of(*supporter).HelpForm()->HelpRich->toPlainText().section(u'\n', 0, 0);
     return texts;
 }
 

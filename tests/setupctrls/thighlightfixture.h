@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tboardhighlight.h"
+#include "tboardhighlight_p.h"
 #include "tboardimage.h"
 #include "testpictures.h"
 #include "tpopupform_p.h"
@@ -110,7 +111,8 @@ public:
 
     static bool IsOpen(const TBoardHighlight *highlight)
     {
-        return highlight->Popup() && highlight->Popup()->isVisible();
+        return TBoardHighlightPrivate::Of(*highlight).Popup()
+            && TBoardHighlightPrivate::Of(*highlight).Popup()->isVisible();
     }
 
     QMainWindow Host;

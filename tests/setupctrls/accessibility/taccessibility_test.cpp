@@ -1,4 +1,6 @@
 #include "thighlightfixture.h"
+#include "tboardhighlight_p.h"
+#include "tjumperframe_p.h"
 #include "tjumpershot.h"
 #include "tthreejumper.h"
 #include "ttwojumper.h"
@@ -213,8 +215,8 @@ TEST_P(TCircleOpenKeys, KeyOpensThePopupPinned)
 {
     Mode->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Mode, GetParam());
-    ASSERT_NE(Mode->Popup(), nullptr);
-    EXPECT_TRUE(Mode->Popup()->isVisible());
+    ASSERT_NE(TBoardHighlightPrivate::Of(*Mode).Popup(), nullptr);
+    EXPECT_TRUE(TBoardHighlightPrivate::Of(*Mode).Popup()->isVisible());
     EXPECT_TRUE(Mode->Pinned());
     EXPECT_TRUE(Board.Menu("&Settings")->actions().at(1)->isChecked());
 }
@@ -263,7 +265,7 @@ protected:
         Board.ShowAndPaint();
         Highlight->MouseEnter();
         Highlight->Pin();
-        Popup = Highlight->Popup();
+        Popup = TBoardHighlightPrivate::Of(*Highlight).Popup();
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Popup; }));
     }
 
@@ -374,7 +376,7 @@ TEST_F(TPopupKeyboard, FocusRingOnlyWhileFocused)
 {
     ASSERT_TRUE(TabTo(First));
     const TJumperShot focused(*First);
-    const QImage drawing = First->Turned();
+    const QImage drawing = TJumperFramePrivate::Of(*First).FTurned;
     const QRect inside = First->rect().adjusted(1, 1, -1, -1);
     EXPECT_EQ(focused.Image().copy(inside), drawing.copy(inside));
     EXPECT_EQ(focused.At(0, 0), TJumperShot::Name(Qt::black));
@@ -396,7 +398,7 @@ TEST_F(TPopupKeyboard, FocusRingWaitsForTheKeyboard)
 {
     Second->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), Second);
-    const QImage drawing = Second->Turned();
+    const QImage drawing = TJumperFramePrivate::Of(*Second).FTurned;
     EXPECT_EQ(TJumperShot(*Second).Image(), drawing);
     Press(Qt::Key_A);
     EXPECT_NE(TJumperShot(*Second).Image(), drawing);

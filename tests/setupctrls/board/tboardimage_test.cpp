@@ -1,4 +1,5 @@
 #include "tboardimage.h"
+#include "tboardimage_p.h"
 #include "testpictures.h"
 #include "tstarttourevent_p.h"
 
@@ -26,22 +27,22 @@ TEST(TBoardImage, StartsSquareEmptyAndAutoSized)
 {
     TBoardImage image;
     EXPECT_EQ(image.size(), QSize(105, 105));
-    EXPECT_DOUBLE_EQ(image.AspectRatio(), 1.0);
+    EXPECT_DOUBLE_EQ(TBoardImagePrivate::Of(image).FAspectRatio, 1.0);
     EXPECT_TRUE(image.AutoSize());
     EXPECT_TRUE(image.Scale());
     EXPECT_TRUE(image.IsCenteredOnForm());
     EXPECT_FALSE(image.Stretch());
-    EXPECT_FALSE(image.DesignRecorded());
-    EXPECT_FALSE(image.IsOpaque());
+    EXPECT_FALSE(TBoardImagePrivate::Of(image).FDesignRecorded);
+    EXPECT_FALSE(image.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 TEST(TBoardImage, AspectRatioFollowsThePicture)
 {
     TBoardImage image;
     image.SetPicture(SolidPicture(600, 660));
-    EXPECT_DOUBLE_EQ(image.AspectRatio(), 1.1);
+    EXPECT_DOUBLE_EQ(TBoardImagePrivate::Of(image).FAspectRatio, 1.1);
     image.Picture().Clear(); // an empty picture keeps the last ratio
-    EXPECT_DOUBLE_EQ(image.AspectRatio(), 1.1);
+    EXPECT_DOUBLE_EQ(TBoardImagePrivate::Of(image).FAspectRatio, 1.1);
 }
 
 TEST(TBoardImage, AutoSizeTakesThePictureSizeWithinConstraints)
@@ -92,7 +93,7 @@ TEST(TBoardImage, StretchSqueezesThePhotographIntoThePanel)
     EXPECT_GT(qRed(shown.pixel(190, 200)), 200);
     EXPECT_GT(qBlue(shown.pixel(210, 200)), 200);
     EXPECT_GT(qBlue(shown.pixel(399, 399)), 200); // the whole panel is covered
-    EXPECT_TRUE(image.IsOpaque());
+    EXPECT_TRUE(image.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 TEST(TBoardImage, OpaqueOnlyWhenThePictureCoversThePanel)
@@ -101,11 +102,11 @@ TEST(TBoardImage, OpaqueOnlyWhenThePictureCoversThePanel)
     image.SetAutoSize(false);
     image.resize(400, 400);
     image.SetPicture(SolidPicture(300, 300));
-    EXPECT_FALSE(image.IsOpaque());
+    EXPECT_FALSE(image.testAttribute(Qt::WA_OpaquePaintEvent));
     image.SetStretch(true);
-    EXPECT_TRUE(image.IsOpaque());
+    EXPECT_TRUE(image.testAttribute(Qt::WA_OpaquePaintEvent));
     image.SetTransparent(true);
-    EXPECT_FALSE(image.IsOpaque());
+    EXPECT_FALSE(image.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 struct TCentringCase {

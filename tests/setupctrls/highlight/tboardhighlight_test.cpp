@@ -1,4 +1,5 @@
 #include "thighlightlooks_p.h"
+#include "tboardhighlight_p.h"
 #include "thighlightfixture.h"
 
 #include <QPainter>
@@ -56,7 +57,7 @@ TEST_P(THighlightTypeTable, TypeTintsTheRingInItsColourAtRisingStrengths)
     TBoardHighlight *highlight = board.AddHighlight("Grey", row.Type, QRect(40, 30, 65, 65));
     board.Paint();
     EXPECT_EQ(highlight->accessibleDescription(), row.Kind);
-    const THighlightLooks &looks = highlight->Looks();
+    const THighlightLooks &looks = TBoardHighlightPrivate::Of(*highlight).FLooks;
     const QPoint ring(58, 32);
     for (const QImage *look : {&looks.NormalBitmap(), &looks.HoverBitmap(), &looks.BrightBitmap()})
         EXPECT_TRUE(MovesTowards(At(*look, ring), row.Colour)) << QColor(At(*look, ring)).name().toStdString();
@@ -78,8 +79,8 @@ TEST(TBoardHighlight, InformationRestsFainterThanSettings)
     TBoardHighlight *setting = board.AddHighlight("Set", htSettings, QRect(120, 20, 65, 65));
     board.Paint();
     const QPoint ring(58, 32);
-    EXPECT_LT(Distance(At(information->Looks().NormalBitmap(), ring)),
-              Distance(At(setting->Looks().NormalBitmap(), ring)));
+    EXPECT_LT(Distance(At(TBoardHighlightPrivate::Of(*information).FLooks.NormalBitmap(), ring)),
+              Distance(At(TBoardHighlightPrivate::Of(*setting).FLooks.NormalBitmap(), ring)));
 }
 
 TEST(TBoardHighlight, StartsAsA65PixelSettingsHighlight)
@@ -88,11 +89,11 @@ TEST(TBoardHighlight, StartsAsA65PixelSettingsHighlight)
     EXPECT_EQ(highlight.size(), QSize(65, 65));
     EXPECT_EQ(highlight.HighlightType(), htSettings);
     EXPECT_EQ(highlight.TintColor(), 0x00FFFFu);
-    EXPECT_TRUE(highlight.IsCreatingPopup());
+    EXPECT_TRUE(highlight.CreatePopup());
     EXPECT_FALSE(highlight.Hovered());
-    EXPECT_FALSE(highlight.Prepared());
-    EXPECT_EQ(highlight.Popup(), nullptr);
-    EXPECT_TRUE(highlight.Looks().IsEmpty());
+    EXPECT_FALSE(TBoardHighlightPrivate::Of(highlight).FPrepared);
+    EXPECT_EQ(TBoardHighlightPrivate::Of(highlight).Popup(), nullptr);
+    EXPECT_TRUE(TBoardHighlightPrivate::Of(highlight).FLooks.IsEmpty());
 }
 
 // ----------------------------------------------------------- pixel table
@@ -118,8 +119,8 @@ TEST_P(THighlightPixels, LooksOverMidGrey)
     ASSERT_EQ(At(board.Image->Picture().Graphic()->Image(), {5, 5}), Rgb(128, 128, 128));
     TBoardHighlight *highlight = board.AddHighlight("Grey", row.Type, QRect(40, 30, 65, 65));
     board.Paint();
-    ASSERT_TRUE(highlight->Prepared());
-    const THighlightLooks &looks = highlight->Looks();
+    ASSERT_TRUE(TBoardHighlightPrivate::Of(*highlight).FPrepared);
+    const THighlightLooks &looks = TBoardHighlightPrivate::Of(*highlight).FLooks;
     EXPECT_EQ(At(looks.NormalBitmap(), row.Point), row.Normal);
     EXPECT_EQ(At(looks.HoverBitmap(), row.Point), row.Hover);
     EXPECT_EQ(At(looks.BrightBitmap(), row.Point), row.Bright);
@@ -166,13 +167,13 @@ TEST_P(THighlightLookChoice, PaintCopiesTheChosenLook)
     if (row.Hovered)
         highlight->MouseEnter();
     if (row.Active)
-        highlight->SetPopupActiveAlone(true);
+        highlight->SetPopupActive(true);
 
-    const THighlightLooks &looks = highlight->Looks();
+    const THighlightLooks &looks = TBoardHighlightPrivate::Of(*highlight).FLooks;
     const QImage &expected = QString(row.Expected) == "bright" ? looks.BrightBitmap()
         : QString(row.Expected) == "hover"                     ? looks.HoverBitmap()
                                                                : looks.NormalBitmap();
-    EXPECT_EQ(highlight->CurrentLook(), expected);
+    EXPECT_EQ(TBoardHighlightPrivate::Of(*highlight).CurrentLook(), expected);
     const QImage painted = board.Image->grab(highlight->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(painted, expected);
 }
@@ -188,12 +189,12 @@ TEST(TBoardHighlight, LooksAreBuiltOnceAndKeptThroughTypeAndSizeChanges)
     THighlightFixture board;
     TBoardHighlight *highlight = board.AddHighlight("Once", htSettings, QRect(40, 30, 65, 65));
     board.Paint();
-    const QImage before = highlight->Looks().NormalBitmap();
+    const QImage before = TBoardHighlightPrivate::Of(*highlight).FLooks.NormalBitmap();
     highlight->SetHighlightType(htOptions);
     highlight->resize(30, 30);
     board.Paint();
     EXPECT_EQ(highlight->TintColor(), 0xFF0000u);
-    EXPECT_EQ(highlight->Looks().NormalBitmap(), before);
+    EXPECT_EQ(TBoardHighlightPrivate::Of(*highlight).FLooks.NormalBitmap(), before);
 }
 
 // The looks start from what the user sees there: a highlight above another
@@ -212,7 +213,7 @@ TEST(TBoardHighlight, LooksIncludeLowerOverlappingHighlights)
     // 255 * 0.08 = 133.56 and 133 * 0.92 = 122.36 give (134, 134, 122);
     // over the bare grey, 128 * 0.92 + 20.4 = 138.16 and 117.76 give
     // (138, 138, 118).
-    const QImage &look = upper->Looks().NormalBitmap();
+    const QImage &look = TBoardHighlightPrivate::Of(*upper).FLooks.NormalBitmap();
     EXPECT_EQ(At(look, {5, 5}), Rgb(123, 123, 133));    // outside its ellipse, over the lower's inside
     EXPECT_EQ(At(look, {15, 20}), Rgb(134, 134, 122));  // inside both
     EXPECT_EQ(At(look, {45, 25}), Rgb(138, 138, 118));  // inside its own over the bare picture
@@ -225,7 +226,7 @@ TEST(TBoardHighlight, NonSquareControlGivesAnEllipse)
     THighlightFixture board;
     TBoardHighlight *highlight = board.AddHighlight("Tall", htSettings, QRect(40, 5, 16, 137));
     board.Paint();
-    const QImage &normal = highlight->Looks().NormalBitmap();
+    const QImage &normal = TBoardHighlightPrivate::Of(*highlight).FLooks.NormalBitmap();
     const QRgb inside = At(normal, {7, 68});
     auto ringPixels = [&](QPoint from, QPoint step, int count) {
         int ring = 0;
@@ -255,7 +256,7 @@ TEST_P(THighlightTinySizes, ShowThePictureUnchanged)
     highlight->MouseEnter();
     highlight->SetPopupActive(true);
     board.Paint();
-    const QImage &bright = highlight->Looks().BrightBitmap();
+    const QImage &bright = TBoardHighlightPrivate::Of(*highlight).FLooks.BrightBitmap();
     for (int y = 0; y < bright.height(); ++y)
         for (int x = 0; x < bright.width(); ++x)
             EXPECT_EQ(At(bright, {x, y}), Grey) << x << ", " << y;
@@ -272,10 +273,11 @@ TEST(TBoardHighlight, PaintsWithoutAPicturePanel)
     TBoardHighlight alone;
     alone.SetTitle("Alone");
     alone.grab();
-    EXPECT_TRUE(alone.Prepared());
+    EXPECT_TRUE(TBoardHighlightPrivate::Of(alone).FPrepared);
     EXPECT_EQ(alone.BoardMenu(), nullptr);
-    EXPECT_EQ(alone.Looks().NormalBitmap().size(), QSize(65, 65));
-    EXPECT_EQ(At(alone.Looks().NormalBitmap(), {0, 0}), alone.palette().color(QPalette::Window).rgb());
+    EXPECT_EQ(TBoardHighlightPrivate::Of(alone).FLooks.NormalBitmap().size(), QSize(65, 65));
+    EXPECT_EQ(At(TBoardHighlightPrivate::Of(alone).FLooks.NormalBitmap(), {0, 0}),
+              alone.palette().color(QPalette::Window).rgb());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "teventually.h"
+#include "tboardhighlight_p.h"
 #include "thighlightfixture.h"
 #include "thighlighttitles_p.h"
 
@@ -121,10 +122,10 @@ TEST(THighlightMenu, HighlightOutsideAPicturePanelGetsNoMenu)
     auto *highlight = new TBoardHighlight(board.Client);
     highlight->SetTitle("Loose");
     board.Client->grab();
-    EXPECT_TRUE(highlight->Prepared());
+    EXPECT_TRUE(TBoardHighlightPrivate::Of(*highlight).FPrepared);
     EXPECT_EQ(highlight->BoardMenu(), nullptr);
     EXPECT_EQ(board.TopCaptions(), QStringList({"&File", "&Help"}));
-    highlight->SetMenuCheck(true);
+    TBoardHighlightPrivate::Of(*highlight).FMenuEntry.SetCheck(true);
     highlight->NextClick(nullptr);
     highlight->MenuItemClick(nullptr); // opens and pins as a menu command would
     EXPECT_TRUE(highlight->Pinned());
@@ -211,7 +212,7 @@ TEST_P(THighlightMenuWalk, ButtonsWalkTheTypeMenu)
     TBoardHighlight *from = ByTitle(row.From);
     TBoardHighlight *to = ByTitle(row.To);
     Entry(from)->trigger();
-    TPopupForm *popup = from->Popup();
+    TPopupForm *popup = TBoardHighlightPrivate::Of(*from).Popup();
     (row.Step < 0 ? popup->PreviousButton() : popup->NextButton())->click();
     EXPECT_FALSE(popup->isVisible());
     EXPECT_FALSE(Entry(from)->isChecked());
@@ -232,7 +233,7 @@ TEST_F(THighlightMenuCommands, NextInAOneEntryMenuReopensThePopupPinned)
     Board.Paint();
     lone->MouseEnter();
     ASSERT_FALSE(lone->Pinned());
-    lone->Popup()->NextButton()->click();
+    TBoardHighlightPrivate::Of(*lone).Popup()->NextButton()->click();
     EXPECT_TRUE(THighlightFixture::IsOpen(lone));
     EXPECT_TRUE(lone->Pinned());
     EXPECT_TRUE(Board.Menu("&Calibration")->actions().at(0)->isChecked());
@@ -241,7 +242,7 @@ TEST_F(THighlightMenuCommands, NextInAOneEntryMenuReopensThePopupPinned)
 TEST_F(THighlightMenuCommands, DoneClosesThePopup)
 {
     Entry(Mode)->trigger();
-    Mode->Popup()->DoneButton()->click();
+    TBoardHighlightPrivate::Of(*Mode).Popup()->DoneButton()->click();
     EXPECT_FALSE(THighlightFixture::IsOpen(Mode));
     EXPECT_FALSE(Entry(Mode)->isChecked());
 }
@@ -257,7 +258,7 @@ TEST_F(THighlightMenuCommands, RenamedHighlightLosesItsEntry)
     Com2->Click();
     EXPECT_FALSE(Entry(Ide)->isChecked());
     EXPECT_FALSE(Board.Menu("&Options")->actions().at(1)->isChecked());
-    Com2->Popup()->NextButton()->click();
+    TBoardHighlightPrivate::Of(*Com2).Popup()->NextButton()->click();
     EXPECT_TRUE(THighlightFixture::IsOpen(Com2));
     EXPECT_FALSE(THighlightFixture::IsOpen(Power));
 }
@@ -272,7 +273,7 @@ TEST(THighlightMenu, CheckedEntryClosesTheTwinsPopup)
     THighlightFixture::PointAtNothing();
     twin->MouseEnter();
     twin->Click();
-    ASSERT_EQ(maker->Popup(), nullptr);
+    ASSERT_EQ(TBoardHighlightPrivate::Of(*maker).Popup(), nullptr);
     QAction *entry = board.Menu("&Options")->actions().at(0);
     ASSERT_TRUE(entry->isChecked());
 
@@ -302,7 +303,7 @@ TEST(THighlightMenu, OnePanelBelongsToOneHighlightAndItsTwins)
     EXPECT_EQ(otherType->RadioPanel(), nullptr);
     other->SetRadioPanel(nullptr);
     EXPECT_EQ(other->RadioPanel(), nullptr);
-    other->LinkRadioPanel(panel); // the plain store checks nothing
+    TBoardHighlightPrivate::Of(*other).FPanelReference.Link(panel); // the plain store checks nothing
     EXPECT_EQ(other->RadioPanel(), panel);
     EXPECT_EQ(owner->RadioPanel(), panel);
 }

@@ -1,4 +1,5 @@
 #include "tformgeometry_p.h"
+#include "tboardhighlight_p.h"
 #include "thighlightfixture.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ TEST(THighlightWindowing, APopupIsSizedAgainWithItsOwnFrameOnceItIsShown)
     ASSERT_EQ(TFormGeometry::FrameMargins(&board.Host), QMargins());
     highlight->MouseEnter();
 
-    TPopupForm *popup = highlight->Popup();
+    TPopupForm *popup = TBoardHighlightPrivate::Of(*highlight).Popup();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
     ASSERT_NE(TFormGeometry::FrameMargins(popup), QMargins()) << "the popup has no frame of its own here";
@@ -43,14 +44,14 @@ TEST(THighlightWindowing, AMinimisedPopupCountsAsClosed)
     QAction *entry = board.Menu("&Options")->actions().value(0);
     ASSERT_TRUE(entry && entry->isChecked());
 
-    highlight->Popup()->setWindowState(Qt::WindowMinimized);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return highlight->Popup()->isHidden(); }));
+    TBoardHighlightPrivate::Of(*highlight).Popup()->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TBoardHighlightPrivate::Of(*highlight).Popup()->isHidden(); }));
     EXPECT_FALSE(entry->isChecked());
     EXPECT_FALSE(highlight->Hovered());
 
     highlight->MouseEnter();
-    EXPECT_TRUE(highlight->Popup()->isVisible());
-    EXPECT_FALSE(highlight->Popup()->isMinimized());
+    EXPECT_TRUE(TBoardHighlightPrivate::Of(*highlight).Popup()->isVisible());
+    EXPECT_FALSE(TBoardHighlightPrivate::Of(*highlight).Popup()->isMinimized());
     EXPECT_FALSE(highlight->Pinned());
 }
 
@@ -93,7 +94,7 @@ TEST(THighlightWindowing, MenusDoNotCountAsFormsThatServeAHighlight)
     board.ShowAndPaint();
     ASSERT_NE(board.Menu("&File"), nullptr);
     highlight->MouseEnter();
-    EXPECT_NE(highlight->Popup(), nullptr);
+    EXPECT_NE(TBoardHighlightPrivate::Of(*highlight).Popup(), nullptr);
 }
 
 } // namespace

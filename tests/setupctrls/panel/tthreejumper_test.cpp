@@ -1,4 +1,5 @@
 #include "tjumpershot.h"
+#include "tjumperframe_p.h"
 #include "tpaintcounter.h"
 #include "tradiopanel.h"
 #include "tthreejumper.h"
@@ -99,7 +100,7 @@ TEST_P(TThreeJumperOnTheBoard, LyingLeftPutsPinOneAtTheBottom)
     const TJumperShot shot(jumper);
     ASSERT_EQ(shot.Size(), QSize(18, 43));
 
-    const TJumperShot upright(jumper.Drawing());
+    const TJumperShot upright(TJumperFramePrivate::Of(jumper).FDrawing);
     ASSERT_EQ(upright.Size(), QSize(43, 18));
     EXPECT_TRUE(upright.HasRectangle(GetParam().UprightJumper, Black, Maroon));
     for (const QRect pin : UprightPins)

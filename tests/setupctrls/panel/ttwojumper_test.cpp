@@ -1,4 +1,5 @@
 #include "teventually.h"
+#include "tjumperframe_p.h"
 #include "tjumpershot.h"
 #include "tpaintcounter.h"
 #include "tradiopanel.h"
@@ -93,7 +94,7 @@ TEST(TTwoJumper, BoardJumperLyingLeftIsDrawnUprightThenTurned)
     const TJumperShot shot(jumper);
     EXPECT_EQ(jumper.size(), QSize(16, 32)); // a size given before the first paint stays
 
-    const TJumperShot upright(jumper.Drawing());
+    const TJumperShot upright(TJumperFramePrivate::Of(jumper).FDrawing);
     ASSERT_EQ(upright.Size(), QSize(32, 16));
     EXPECT_TRUE(upright.HasBody(Box(1, 1, 31, 15), Black, Grey, ButtonFace()));
     EXPECT_TRUE(upright.HasDisc(Box(7, 5, 13, 11), Yellow));
@@ -112,7 +113,7 @@ TEST(TTwoJumper, BoardJumperClosedCoversTheWholeControl)
     jumper.SetOrientation(otLeft);
     jumper.SetClosed(true);
     const TJumperShot shot(jumper);
-    EXPECT_TRUE(TJumperShot(jumper.Drawing()).HasRectangle(Box(0, 0, 32, 16), Black, Maroon));
+    EXPECT_TRUE(TJumperShot(TJumperFramePrivate::Of(jumper).FDrawing).HasRectangle(Box(0, 0, 32, 16), Black, Maroon));
     EXPECT_TRUE(shot.HasRectangle(Box(0, 0, 16, 32), Black, Maroon));
     EXPECT_TRUE(shot.HasDisc(Box(5, 19, 11, 25), Yellow));
     EXPECT_TRUE(shot.HasDisc(Box(5, 7, 11, 13), Yellow));
@@ -145,7 +146,7 @@ TEST_P(TTwoJumperTurning, PutsEachDrawingPixelWhereTheTableSays)
     jumper.SetOrientation(GetParam().Orientation);
     const TJumperShot shot(jumper);
     ASSERT_EQ(shot.Size(), GetParam().ControlSize);
-    EXPECT_EQ(jumper.Drawing().size(), QSize(34, 18));
+    EXPECT_EQ(TJumperFramePrivate::Of(jumper).FDrawing.size(), QSize(34, 18));
     EXPECT_EQ(shot.Count(Marker), 1);
     EXPECT_EQ(shot.At(GetParam().Marker.x(), GetParam().Marker.y()), TJumperShot::Name(Marker));
 }
@@ -198,19 +199,19 @@ TEST(TTwoJumper, ImagesAreReusedByEveryPaintOfTheSameSize)
 {
     TTwoJumper jumper;
     jumper.grab();
-    const uchar *drawing = jumper.Drawing().constBits();
-    const uchar *turned = jumper.Turned().constBits();
+    const uchar *drawing = TJumperFramePrivate::Of(jumper).FDrawing.constBits();
+    const uchar *turned = TJumperFramePrivate::Of(jumper).FTurned.constBits();
     // The upper half of a cache key names the image data, the lower half
     // counts its modifications.
-    const qint64 drawingData = jumper.Drawing().cacheKey() >> 32;
-    const qint64 turnedData = jumper.Turned().cacheKey() >> 32;
+    const qint64 drawingData = TJumperFramePrivate::Of(jumper).FDrawing.cacheKey() >> 32;
+    const qint64 turnedData = TJumperFramePrivate::Of(jumper).FTurned.cacheKey() >> 32;
     jumper.SetClosed(true);
     jumper.grab();
     jumper.grab();
-    EXPECT_EQ(jumper.Drawing().constBits(), drawing);
-    EXPECT_EQ(jumper.Turned().constBits(), turned);
-    EXPECT_EQ(jumper.Drawing().cacheKey() >> 32, drawingData);
-    EXPECT_EQ(jumper.Turned().cacheKey() >> 32, turnedData);
+    EXPECT_EQ(TJumperFramePrivate::Of(jumper).FDrawing.constBits(), drawing);
+    EXPECT_EQ(TJumperFramePrivate::Of(jumper).FTurned.constBits(), turned);
+    EXPECT_EQ(TJumperFramePrivate::Of(jumper).FDrawing.cacheKey() >> 32, drawingData);
+    EXPECT_EQ(TJumperFramePrivate::Of(jumper).FTurned.cacheKey() >> 32, turnedData);
 }
 
 struct TWriteCase {
@@ -295,7 +296,7 @@ TEST(TTwoJumper, ShownJumperRedrawsItselfTurnedAfterTheSwap)
     jumper.SetOrientation(otLeft);
     EXPECT_EVENTUALLY_EQ(jumper.size(), QSize(18, 34));
     const TJumperShot shot(jumper);
-    EXPECT_EQ(jumper.Drawing().size(), QSize(34, 18));
+    EXPECT_EQ(TJumperFramePrivate::Of(jumper).FDrawing.size(), QSize(34, 18));
     EXPECT_TRUE(shot.HasBody(Box(1, 1, 17, 33), Black, Grey, ButtonFace()));
     EXPECT_TRUE(shot.HasDisc(Box(6, 20, 12, 26), Yellow)); // pin 1, at the bottom
 }

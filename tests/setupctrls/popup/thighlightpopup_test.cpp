@@ -1,4 +1,5 @@
 #include "tanchors_p.h"
+#include "tboardhighlight_p.h"
 #include "thighlightlooks_p.h"
 #include "teventually.h"
 #include "tformgeometry_p.h"
@@ -36,7 +37,7 @@ protected:
     {
         THighlightFixture::PointAtCentre(Highlight);
         EXPECT_EVENTUALLY(THighlightFixture::IsOpen(Highlight));
-        EXPECT_EVENTUALLY(IsActive(Highlight->Popup()));
+        EXPECT_EVENTUALLY(IsActive(TBoardHighlightPrivate::Of(*Highlight).Popup()));
     }
 
     THighlightFixture Board;
@@ -48,20 +49,22 @@ TEST_F(THighlightPointer, HoverOpensAnActivePopupAndLeavingClosesIt)
     Hover();
     EXPECT_TRUE(Highlight->Hovered());
     EXPECT_EVENTUALLY(Highlight->PopupActive());
-    EXPECT_EQ(Highlight->CurrentLook(), Highlight->Looks().BrightBitmap());
+    EXPECT_EQ(TBoardHighlightPrivate::Of(*Highlight).CurrentLook(),
+              TBoardHighlightPrivate::Of(*Highlight).FLooks.BrightBitmap());
     EXPECT_FALSE(Highlight->Pinned());
 
     THighlightFixture::PointAt(Board.Image, {150, 120}); // the bare picture
-    EXPECT_EVENTUALLY(!Highlight->Popup()->isVisible());
+    EXPECT_EVENTUALLY(!TBoardHighlightPrivate::Of(*Highlight).Popup()->isVisible());
     EXPECT_EVENTUALLY(!Highlight->PopupActive());
     EXPECT_FALSE(Highlight->Hovered());
-    EXPECT_EQ(Highlight->CurrentLook(), Highlight->Looks().NormalBitmap());
+    EXPECT_EQ(TBoardHighlightPrivate::Of(*Highlight).CurrentLook(),
+              TBoardHighlightPrivate::Of(*Highlight).FLooks.NormalBitmap());
 }
 
 TEST_F(THighlightPointer, MovingIntoThePopupPinsItUntilThePointerLeavesIt)
 {
     Hover();
-    TPopupForm *popup = Highlight->Popup();
+    TPopupForm *popup = TBoardHighlightPrivate::Of(*Highlight).Popup();
     THighlightFixture::PointAt(popup, {20, 20});
     EXPECT_EVENTUALLY(Highlight->Pinned());
     EXPECT_TRUE(popup->FCloseOnLeave);
@@ -84,7 +87,7 @@ TEST_F(THighlightPointer, ClickPinsThroughLeavingTheHighlightAndThePopup)
     Hover();
     QTest::mouseClick(Highlight, Qt::LeftButton, {}, Highlight->rect().center());
     EXPECT_TRUE(Highlight->Pinned());
-    TPopupForm *popup = Highlight->Popup();
+    TPopupForm *popup = TBoardHighlightPrivate::Of(*Highlight).Popup();
 
     THighlightFixture::PointAt(Board.Image, {150, 120});
     THighlightFixture::PointAt(popup, {20, 20});
@@ -102,7 +105,7 @@ TEST_F(THighlightPointer, ReopenedPopupKeepsPlaceAndSizeButIsNotPinned)
 {
     Hover();
     Highlight->Click();
-    TPopupForm *popup = Highlight->Popup();
+    TPopupForm *popup = TBoardHighlightPrivate::Of(*Highlight).Popup();
     popup->setGeometry(QRect(popup->pos() + QPoint(15, 25), popup->size() + QSize(30, 20)));
     const QRect before = popup->geometry();
     popup->close();
@@ -111,7 +114,7 @@ TEST_F(THighlightPointer, ReopenedPopupKeepsPlaceAndSizeButIsNotPinned)
     THighlightFixture::PointAt(Board.Image, {150, 120});
     EXPECT_EVENTUALLY(!Highlight->underMouse());
     Hover();
-    EXPECT_EQ(Highlight->Popup(), popup);
+    EXPECT_EQ(TBoardHighlightPrivate::Of(*Highlight).Popup(), popup);
     EXPECT_EQ(popup->geometry(), before);
     EXPECT_FALSE(Highlight->Pinned());
 }
@@ -159,7 +162,7 @@ TEST(THighlightPopup, PanelSetsTheLayout)
     board.ShowAndPaint();
     highlight->MouseEnter();
 
-    TPopupForm *popup = highlight->Popup();
+    TPopupForm *popup = TBoardHighlightPrivate::Of(*highlight).Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->width(), panel->width());
     EXPECT_EQ(popup->minimumSize(), popup->size());
@@ -197,7 +200,7 @@ TEST(THighlightPopup, WithoutPanelItStandsBelowThePicture)
     board.ShowAndPaint();
     highlight->MouseEnter();
 
-    TPopupForm *popup = highlight->Popup();
+    TPopupForm *popup = TBoardHighlightPrivate::Of(*highlight).Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(TFormGeometry::OuterSize(popup), QSize(194, 141));
     const QRect picture = board.Image->geometry();
@@ -219,7 +222,7 @@ TEST(THighlightPopup, PlaceMovesWithThePicturePanel)
     const QPoint moved = board.Image->pos() - QPoint(board.Image->DesignLeft(), board.Image->DesignTop());
     ASSERT_NE(moved, QPoint(0, 0));
     highlight->MouseEnter();
-    EXPECT_EQ(TFormGeometry::OuterPos(highlight->Popup()), QPoint(20, 100) + moved);
+    EXPECT_EQ(TFormGeometry::OuterPos(TBoardHighlightPrivate::Of(*highlight).Popup()), QPoint(20, 100) + moved);
 }
 
 struct TClampRow {
@@ -238,7 +241,7 @@ TEST_P(THighlightPopupClamp, PopupStaysOnTheScreen)
     board.ShowAndPaint();
     highlight->MouseEnter();
 
-    const QRect outer = highlight->Popup()->OuterRect();
+    const QRect outer = TBoardHighlightPrivate::Of(*highlight).Popup()->OuterRect();
     const QSize screen = TScreen::Size();
     const QPoint expected(row.Expected.x() < 0 ? screen.width() - outer.width() : row.Expected.x(),
                           row.Expected.y() < 0 ? screen.height() - outer.height() : row.Expected.y());
@@ -259,7 +262,7 @@ TEST(THighlightPopup, LeaveHandlerClosesOnlyWithThePointerOutsideTheWholeWindow)
     THighlightFixture board;
     TBoardHighlight *highlight = board.AddHighlight("Frame", htOptions, QRect(40, 30, 40, 30));
     highlight->MouseEnter();
-    TPopupForm *popup = highlight->Popup();
+    TPopupForm *popup = TBoardHighlightPrivate::Of(*highlight).Popup();
     const QRect outer = popup->OuterRect();
 
     struct TCase {
@@ -290,7 +293,7 @@ TEST(THighlightPopup, ClosingThePopupUnhoversAndKeepsItForLater)
     TBoardHighlight *highlight = board.AddHighlight("Kept", htSettings, QRect(40, 30, 40, 30), panel);
     QPointer<TPopupForm> popup;
     highlight->MouseEnter();
-    popup = highlight->Popup();
+    popup = TBoardHighlightPrivate::Of(*highlight).Popup();
     popup->close();
     EXPECT_TRUE(popup);
     EXPECT_FALSE(popup->isVisible());
@@ -312,9 +315,10 @@ TEST(THighlightPopup, HidingTheActivePopupClearsTheActiveState)
     board.ShowAndPaint();
     highlight->MouseEnter();
     EXPECT_EVENTUALLY(highlight->PopupActive());
-    highlight->Popup()->close();
+    TBoardHighlightPrivate::Of(*highlight).Popup()->close();
     EXPECT_EVENTUALLY(!highlight->PopupActive());
-    EXPECT_EQ(highlight->CurrentLook(), highlight->Looks().NormalBitmap());
+    EXPECT_EQ(TBoardHighlightPrivate::Of(*highlight).CurrentLook(),
+              TBoardHighlightPrivate::Of(*highlight).FLooks.NormalBitmap());
     EXPECT_EQ(events, QStringList({"activate", "deactivate"}));
 }
 
@@ -325,12 +329,12 @@ TEST(THighlightPopup, ClickAfterAKeyboardCloseShowsThePopupPinned)
     TBoardHighlight *highlight = board.AddHighlight("Keys", htOptions, QRect(40, 30, 40, 30));
     board.ShowAndPaint();
     highlight->MouseEnter();
-    highlight->Popup()->close(); // as the close key does, with the pointer still there
+    TBoardHighlightPrivate::Of(*highlight).Popup()->close(); // as the close key does, with the pointer still there
     highlight->Click();
     EXPECT_TRUE(highlight->Pinned());
-    EXPECT_TRUE(highlight->Popup()->isVisible());
+    EXPECT_TRUE(TBoardHighlightPrivate::Of(*highlight).Popup()->isVisible());
     EXPECT_TRUE(board.Menu("&Options")->actions().at(0)->isChecked());
-    EXPECT_EVENTUALLY(IsActive(highlight->Popup()));
+    EXPECT_EVENTUALLY(IsActive(TBoardHighlightPrivate::Of(*highlight).Popup()));
 }
 
 // Without a popup nothing would end the hover look, so leaving ends it.
@@ -341,7 +345,7 @@ TEST(THighlightPopup, HighlightWithoutPopupLeavesItsHoverLook)
     highlight->setCreatePopup(false);
     highlight->MouseEnter();
     EXPECT_TRUE(highlight->Hovered());
-    EXPECT_EQ(highlight->Popup(), nullptr);
+    EXPECT_EQ(TBoardHighlightPrivate::Of(*highlight).Popup(), nullptr);
     highlight->MouseLeave();
     EXPECT_FALSE(highlight->Hovered());
 }
@@ -357,9 +361,9 @@ TEST(THighlightPopup, FormWithTheSameCaptionAndTagKeepsTheHighlightFromMakingOne
 
     settings->MouseEnter();
     options->MouseEnter();
-    EXPECT_EQ(settings->Popup(), nullptr);
+    EXPECT_EQ(TBoardHighlightPrivate::Of(*settings).Popup(), nullptr);
     EXPECT_TRUE(settings->Hovered());
-    EXPECT_NE(options->Popup(), nullptr);
+    EXPECT_NE(TBoardHighlightPrivate::Of(*options).Popup(), nullptr);
 }
 
 TEST(THighlightPopup, HighlightOutsideAPicturePanelStillOpensItsPopup)
@@ -370,15 +374,15 @@ TEST(THighlightPopup, HighlightOutsideAPicturePanelStillOpensItsPopup)
     highlight->MouseEnter();
     highlight->Click();
     highlight->MouseLeave();
-    ASSERT_NE(highlight->Popup(), nullptr);
+    ASSERT_NE(TBoardHighlightPrivate::Of(*highlight).Popup(), nullptr);
     EXPECT_TRUE(highlight->Pinned());
 
     TBoardHighlight alone; // no parent, no title
     alone.MouseEnter();
     alone.Click();
     alone.MouseLeave();
-    ASSERT_NE(alone.Popup(), nullptr);
-    alone.Popup()->DoneButton()->click();
+    ASSERT_NE(TBoardHighlightPrivate::Of(alone).Popup(), nullptr);
+    TBoardHighlightPrivate::Of(alone).Popup()->DoneButton()->click();
     EXPECT_FALSE(alone.Hovered());
 }
 
@@ -403,34 +407,34 @@ protected:
 TEST_F(THighlightTwins, TwinsShareOnePopupAndLightUpTogether)
 {
     B->MouseEnter();
-    ASSERT_NE(B->Popup(), nullptr);
-    EXPECT_EQ(A->Popup(), nullptr);
+    ASSERT_NE(TBoardHighlightPrivate::Of(*B).Popup(), nullptr);
+    EXPECT_EQ(TBoardHighlightPrivate::Of(*A).Popup(), nullptr);
     EXPECT_TRUE(A->Hovered());
     EXPECT_FALSE(Other->Hovered()); // same title, other type: no twin
     EXPECT_EVENTUALLY(A->PopupActive() && B->PopupActive());
-    EXPECT_EQ(A->CurrentLook(), A->Looks().BrightBitmap());
+    EXPECT_EQ(TBoardHighlightPrivate::Of(*A).CurrentLook(), TBoardHighlightPrivate::Of(*A).FLooks.BrightBitmap());
 
-    B->Popup()->close();
+    TBoardHighlightPrivate::Of(*B).Popup()->close();
     EXPECT_FALSE(A->Hovered());
     EXPECT_FALSE(B->Hovered());
     EXPECT_EVENTUALLY(!A->PopupActive() && !B->PopupActive());
 
     A->MouseEnter();
-    EXPECT_EQ(A->Popup(), nullptr); // A never makes one
-    EXPECT_TRUE(B->Popup()->isVisible());
+    EXPECT_EQ(TBoardHighlightPrivate::Of(*A).Popup(), nullptr); // A never makes one
+    EXPECT_TRUE(TBoardHighlightPrivate::Of(*B).Popup()->isVisible());
     EXPECT_TRUE(B->Hovered());
 }
 
 TEST_F(THighlightTwins, ClickingATwinPinsTheSharedPopup)
 {
     A->MouseEnter();
-    ASSERT_NE(A->Popup(), nullptr);
+    ASSERT_NE(TBoardHighlightPrivate::Of(*A).Popup(), nullptr);
     THighlightFixture::PointAtNothing();
     B->Click();
     B->MouseLeave();
-    EXPECT_EQ(B->Popup(), nullptr);
+    EXPECT_EQ(TBoardHighlightPrivate::Of(*B).Popup(), nullptr);
     EXPECT_TRUE(A->Pinned());
-    EXPECT_TRUE(A->Popup()->isVisible());
+    EXPECT_TRUE(TBoardHighlightPrivate::Of(*A).Popup()->isVisible());
     EXPECT_TRUE(Board.Menu("&Settings")->actions().at(0)->isChecked());
 }
 
@@ -439,7 +443,7 @@ TEST_F(THighlightTwins, LeavingATwinClosesTheSharedPopup)
     A->MouseEnter();
     THighlightFixture::PointAtNothing();
     B->MouseLeave();
-    EXPECT_EVENTUALLY(!A->Popup()->isVisible());
+    EXPECT_EVENTUALLY(!TBoardHighlightPrivate::Of(*A).Popup()->isVisible());
     EXPECT_FALSE(A->Hovered());
     EXPECT_FALSE(B->Hovered());
 }
@@ -457,12 +461,12 @@ TEST(THighlightStartTour, OpensAndPinsTheFirstPopupBeforeTheSendReturns)
 
     TStartTourEvent tour;
     QApplication::sendEvent(board.Image, &tour);
-    ASSERT_NE(first->Popup(), nullptr);
-    EXPECT_TRUE(first->Popup()->isVisible());
+    ASSERT_NE(TBoardHighlightPrivate::Of(*first).Popup(), nullptr);
+    EXPECT_TRUE(TBoardHighlightPrivate::Of(*first).Popup()->isVisible());
     EXPECT_TRUE(first->Pinned());
     EXPECT_TRUE(first->Hovered());
     EXPECT_TRUE(board.Menu("&Settings")->actions().at(0)->isChecked());
-    EXPECT_EVENTUALLY(IsActive(first->Popup()));
+    EXPECT_EVENTUALLY(IsActive(TBoardHighlightPrivate::Of(*first).Popup()));
 }
 
 TEST(THighlightStartTour, WithoutFirstNothingOpens)
@@ -471,7 +475,7 @@ TEST(THighlightStartTour, WithoutFirstNothingOpens)
     TBoardHighlight *highlight = board.AddHighlight("Only", htSettings, QRect(40, 30, 40, 30));
     TStartTourEvent tour;
     QApplication::sendEvent(board.Image, &tour);
-    EXPECT_EQ(highlight->Popup(), nullptr);
+    EXPECT_EQ(TBoardHighlightPrivate::Of(*highlight).Popup(), nullptr);
     EXPECT_FALSE(highlight->Hovered());
 }
 

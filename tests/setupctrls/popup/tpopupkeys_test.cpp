@@ -1,4 +1,5 @@
 #include "tenterpress_p.h"
+#include "tboardhighlight_p.h"
 #include "thighlightfixture.h"
 
 #include <QAccessible>
@@ -63,14 +64,14 @@ TEST_F(TPopupKeys, EnterPressesPreviousNextAndDone)
                             TRow{&TPopupForm::PreviousButton, true},
                             TRow{&TPopupForm::DoneButton, false}}) {
         OpenByKey(Mode);
-        ASSERT_TRUE(WaitActive(Mode->Popup()));
-        QPushButton *button = (Mode->Popup()->*row.Button)();
+        ASSERT_TRUE(WaitActive(TBoardHighlightPrivate::Of(*Mode).Popup()));
+        QPushButton *button = (TBoardHighlightPrivate::Of(*Mode).Popup()->*row.Button)();
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Return);
         EXPECT_FALSE(THighlightFixture::IsOpen(Mode)) << button->text().toStdString();
         EXPECT_EQ(THighlightFixture::IsOpen(Voltage), row.OpensVoltage) << button->text().toStdString();
-        if (Voltage->Popup())
-            Voltage->Popup()->close();
+        if (TBoardHighlightPrivate::Of(*Voltage).Popup())
+            TBoardHighlightPrivate::Of(*Voltage).Popup()->close();
     }
 }
 
@@ -80,12 +81,12 @@ TEST_F(TPopupKeys, EnterPressesPreviousNextAndDone)
 TEST_F(TPopupKeys, TourByKeysSaysItsPlaceAndEscReturnsToItsCircle)
 {
     OpenByKey(Mode);
-    TPopupForm *modePopup = Mode->Popup();
+    TPopupForm *modePopup = TBoardHighlightPrivate::Of(*Mode).Popup();
     ASSERT_TRUE(WaitActive(modePopup));
     EXPECT_EQ(Told(modePopup, QAccessible::Name).toStdString(), "Mode, 1 of 2");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
     ASSERT_TRUE(THighlightFixture::IsOpen(Voltage));
-    TPopupForm *voltagePopup = Voltage->Popup();
+    TPopupForm *voltagePopup = TBoardHighlightPrivate::Of(*Voltage).Popup();
     EXPECT_EQ(Told(voltagePopup, QAccessible::Name).toStdString(), "Voltage, 2 of 2");
     EXPECT_EQ(voltagePopup->NextButton()->toolTip(), "The tour starts again at the first");
     ASSERT_TRUE(WaitActive(voltagePopup));
@@ -109,7 +110,7 @@ TEST_F(TPopupKeys, TourByKeysSaysItsPlaceAndEscReturnsToItsCircle)
 TEST_F(TPopupKeys, DescriptionIsToldOnceAsThePopupOpens)
 {
     OpenByKey(Voltage);
-    TPopupForm *popup = Voltage->Popup();
+    TPopupForm *popup = TBoardHighlightPrivate::Of(*Voltage).Popup();
     TRadioPanel *panel = Voltage->RadioPanel();
     ASSERT_TRUE(WaitActive(popup));
     const std::string description = "Sets the voltage. It can damage other boards.";

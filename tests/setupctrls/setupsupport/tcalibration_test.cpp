@@ -2,6 +2,7 @@
 #include "trealloop.h"
 #include "tscopedanswerer.h"
 #include "tsetupsupporter.h"
+#include "tsetupsupporter_p.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -24,7 +25,7 @@ protected:
     TCalibrationTest()
     {
         TMessageBox::SetAnswerer([this](const TMessageBoxRequest &request) {
-            EXPECT_FALSE(Supporter.TimerRunning()) << request.Caption.toStdString();
+            EXPECT_FALSE(TSetupSupporterPrivate::Of(Supporter).TimerRunning()) << request.Caption.toStdString();
             BoxRequests.append(request);
             return Answer;
         });
@@ -39,10 +40,10 @@ protected:
             EXPECT_EQ(sender, &Supporter);
             ++Passes;
         });
-        Supporter.OnStartButtonClick = [this](QObject *sender) {
+        Supporter.SetOnStartButtonClick([this](QObject *sender) {
             EXPECT_EQ(sender, Button);
             ++StartClicks;
-        };
+        });
         Window.show();
     }
 
@@ -50,12 +51,12 @@ protected:
     // (none for -1), remembering what it was asked.
     void ReadChannelsGoodOn(int goodChannel)
     {
-        Supporter.OnGetCalibString = [this, goodChannel](QObject *, quint8 channel, bool &itsAllBad) {
+        Supporter.SetOnGetCalibString([this, goodChannel](QObject *, quint8 channel, bool &itsAllBad) {
             Asked.append({channel, itsAllBad});
             if (channel == goodChannel)
                 itsAllBad = false;
             return QString("%1 mV").arg(channel * 100);
-        };
+        });
     }
 
     bool RunUntilBoxes(int count) { return TRealLoop::RunUntil([&] { return BoxRequests.size() >= count; }); }
@@ -91,7 +92,7 @@ TEST_F(TCalibrationTest, UnassignedChannelEventStopsTheCycleWithAWarning)
     EXPECT_EQ(BoxRequests[0].Flags, unsigned(MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST));
     EXPECT_EQ(Passes, 1);
     EXPECT_FALSE(Supporter.Calibrating());
-    EXPECT_FALSE(Supporter.TimerRunning());
+    EXPECT_FALSE(TSetupSupporterPrivate::Of(Supporter).TimerRunning());
     EXPECT_TRUE(Hint->isVisible()) << "the pass ended before hiding anything";
 
     EXPECT_EQ(Button->text(), "Start");
@@ -144,7 +145,7 @@ TEST_F(TCalibrationTest, TotalFailureRetriesUntilCancelled)
 TEST_F(TCalibrationTest, NoChannelsMeansTotalFailure)
 {
     ReadChannelsGoodOn(0);
-    Supporter.Channels = 0;
+    Supporter.SetChannels(0);
     Answer = IDCANCEL;
     Supporter.SetCalibrating(true);
     ASSERT_TRUE(RunUntilBoxes(1));
@@ -156,7 +157,7 @@ TEST_F(TCalibrationTest, NoChannelsMeansTotalFailure)
 TEST_F(TCalibrationTest, WithoutChangeButtonsStoppingLeavesTheButtonsAlone)
 {
     ReadChannelsGoodOn(-1);
-    Supporter.ChangeButtons = false;
+    Supporter.SetChangeButtons(false);
     Answer = IDCANCEL;
     Supporter.SetCalibrating(true);
     ASSERT_TRUE(RunUntilBoxes(1));
@@ -170,7 +171,7 @@ TEST_F(TCalibrationTest, WithoutChangeButtonsStoppingLeavesTheButtonsAlone)
 TEST_F(TCalibrationTest, EntriesFollowTheHostVariables)
 {
     ReadChannelsGoodOn(0);
-    Supporter.Channels = 2;
+    Supporter.SetChannels(2);
     Supporter.SetCalibrating(true);
     ASSERT_TRUE(RunUntilPasses(1));
     QListWidget *first = Readout;
@@ -189,33 +190,33 @@ TEST(TCalibration, CycleWithoutEntriesRunsItsEvents)
 {
     TSetupSupporter supporter;
     int channelsRead = 0;
-    supporter.OnGetCalibString = [&](QObject *, quint8, bool &itsAllBad) {
+    supporter.SetOnGetCalibString([&](QObject *, quint8, bool &itsAllBad) {
         itsAllBad = false;
         ++channelsRead;
         return QString("ok");
-    };
+    });
     supporter.SetCalibrating(true);
     supporter.SetCalibrating(true);
     EXPECT_TRUE(TRealLoop::RunUntil([&] { return channelsRead >= 16; }));
     supporter.SetCalibrating(false);
-    EXPECT_FALSE(supporter.TimerRunning());
+    EXPECT_FALSE(TSetupSupporterPrivate::Of(supporter).TimerRunning());
     supporter.SetCalibrating(false);
-    EXPECT_FALSE(supporter.TimerRunning());
+    EXPECT_FALSE(TSetupSupporterPrivate::Of(supporter).TimerRunning());
 }
 
 TEST(TCalibration, ErrorInAHostEventIsReportedAndTheCycleGoesOn)
 {
     TSetupSupporter supporter;
-    supporter.OnGetCalibString = [](QObject *, quint8, bool &) -> QString {
+    supporter.SetOnGetCalibString([](QObject *, quint8, bool &) -> QString {
         throw std::runtime_error("A/D converter does not answer");
-    };
+    });
     TScopedAnswerer answerer;
     supporter.SetCalibrating(true);
     ASSERT_TRUE(TRealLoop::RunUntil([&] { return answerer.Requests().size() >= 3; }));
     EXPECT_EQ(answerer.Requests()[0].Text, "A/D converter does not answer");
     EXPECT_EQ(answerer.Requests()[0].Flags & MB_ICONERROR, unsigned(MB_ICONERROR));
     EXPECT_TRUE(supporter.Calibrating());
-    EXPECT_TRUE(supporter.TimerRunning());
+    EXPECT_TRUE(TSetupSupporterPrivate::Of(supporter).TimerRunning());
 }
 
 TEST(TCalibration, AtMost256Entries)

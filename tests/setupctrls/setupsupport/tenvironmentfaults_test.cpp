@@ -3,6 +3,7 @@
 #include "trealloop.h"
 #include "tscopedanswerer.h"
 #include "tsetupsupporter.h"
+#include "tsetupsupporter_p.h"
 #include "ttechform_p.h"
 #include "ttestmainform.h"
 
@@ -24,8 +25,8 @@ TEST(EnvironmentFaults, TimerRefusedAtTheFirstIdleMomentIsReportedAndTheLoopGoes
     // refusal a test can bring about.
     QThread elsewhere;
     auto *supporter = new TSetupSupporter;
-    supporter->CardNameA = "KORVA-9";
-    supporter->bSeries = false;
+    supporter->SetCardNameA("KORVA-9");
+    supporter->SetbSeries(false);
     supporter->moveToThread(&elsewhere);
     TScopedAnswerer answerer;
     TApplication *application = TApplication::Instance();
@@ -35,16 +36,17 @@ TEST(EnvironmentFaults, TimerRefusedAtTheFirstIdleMomentIsReportedAndTheLoopGoes
     EXPECT_EQ(answerer.Requests()[0].Text, "Not enough timers available");
     EXPECT_EQ(answerer.Requests()[0].Flags & MB_ICONERROR, unsigned(MB_ICONERROR));
     EXPECT_FALSE(application->HasIdleHandler());
-    ASSERT_NE(supporter->HelpForm(), nullptr);
-    EXPECT_NE(supporter->TechForm(), nullptr);
-    EXPECT_EQ(supporter->HeaderLabel()->text(), "KORVA-9 Settings Program");
+    ASSERT_NE(TSetupSupporterPrivate::Of(*supporter).HelpForm(), nullptr);
+    EXPECT_NE(TSetupSupporterPrivate::Of(*supporter).TechForm(), nullptr);
+    EXPECT_EQ(TSetupSupporterPrivate::Of(*supporter).HeaderLabel()->text(), "KORVA-9 Settings Program");
 
     int served = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++served; });
     ticker.start(TSetupSupporter::TimerPeriodMs);
     EXPECT_TRUE(TRealLoop::RunUntil([&] { return served >= 3; }));
-    EXPECT_FALSE(supporter->HelpForm()->isVisible()) << "no timer, so no help window by itself";
+    EXPECT_FALSE(TSetupSupporterPrivate::Of(*supporter).HelpForm()->isVisible())
+        << "no timer, so no help window by itself";
     EXPECT_EQ(answerer.Requests().size(), 1);
     delete supporter;
 }

@@ -220,8 +220,8 @@ TEST(TTechForm, AMakersOwnSupportTextTakesTheNamesWhereverItPutsThem)
 {
     EXPECT_EQ(TTechForm::SupportText("Mail {CompanyName} {CallHow}; {CompanyName} answers.", "BRAVIK", "at 9"),
               "Mail BRAVIK at 9; BRAVIK answers.");
-    EXPECT_EQ(TSetupSupporter().SupportText, TTechForm::DefaultSupportText());
-    EXPECT_EQ(TSupporterComponent().SupportText, TTechForm::DefaultSupportText());
+    EXPECT_EQ(TSetupSupporter().SupportText(), TTechForm::DefaultSupportText());
+    EXPECT_EQ(TSupporterComponent().SupportText(), TTechForm::DefaultSupportText());
 }
 
 TEST(TPCIForm, FittedToItsControlsWithTheButtonWhereANewWindowCentredIt)

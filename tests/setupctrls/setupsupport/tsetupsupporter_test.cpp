@@ -4,6 +4,7 @@
 #include "trealloop.h"
 #include "tscopedanswerer.h"
 #include "tsetupsupporter.h"
+#include "tsetupsupporter_p.h"
 #include "ttechform_p.h"
 #include "ttestmainform.h"
 
@@ -26,19 +27,19 @@ protected:
     explicit TSetupSupporterTest(const QString &fileCaption = "&File")
         : MainForm(fileCaption)
     {
-        Supporter->CompanyName = "BRAVIK";
-        Supporter->CardNameA = "KORVA-9";
-        Supporter->CardNameB = "KORVA-9B";
-        Supporter->CallHow = "weekdays at 555-0100";
-        Supporter->bSeries = false;
+        Supporter->SetCompanyName("BRAVIK");
+        Supporter->SetCardNameA("KORVA-9");
+        Supporter->SetCardNameB("KORVA-9B");
+        Supporter->SetCallHow("weekdays at 555-0100");
+        Supporter->SetbSeries(false);
     }
 
     void AssignCardTexts()
     {
-        Supporter->OnGetCardString = [](QObject *, int) { return QString("a card"); };
+        Supporter->SetOnGetCardString([](QObject *, int) { return QString("a card"); });
     }
 
-    QString HelpText() const { return Supporter->HelpForm()->HelpRich->toPlainText(); }
+    QString HelpText() const { return TSetupSupporterPrivate::Of(*Supporter).HelpForm()->HelpRich->toPlainText(); }
 
     TTestMainForm MainForm;
     TSetupSupporter *Supporter = new TSetupSupporter(&MainForm);
@@ -47,27 +48,28 @@ protected:
 TEST(TSetupSupporter, InitialValues)
 {
     TSetupSupporter supporter;
-    EXPECT_EQ(supporter.CompanyName, "");
+    EXPECT_EQ(supporter.CompanyName(), "");
     EXPECT_EQ(supporter.CardName(), "");
-    EXPECT_FALSE(supporter.UseCardNameB);
-    EXPECT_FALSE(supporter.MultiPort);
-    EXPECT_EQ(supporter.Channels, 8);
-    EXPECT_TRUE(supporter.ChangeButtons);
-    EXPECT_TRUE(supporter.bSeries);
-    EXPECT_FALSE(supporter.OnGetCardString || supporter.OnGetCalibString || supporter.OnBeginCalib()
-                 || supporter.OnStartButtonClick || supporter.OnStopButtonClick);
-    EXPECT_FALSE(supporter.Calibrating() || supporter.HelpPending() || supporter.TimerRunning());
-    EXPECT_EQ(supporter.HelpForm(), nullptr);
+    EXPECT_FALSE(supporter.UseCardNameB());
+    EXPECT_FALSE(supporter.MultiPort());
+    EXPECT_EQ(supporter.Channels(), 8);
+    EXPECT_TRUE(supporter.ChangeButtons());
+    EXPECT_TRUE(supporter.bSeries());
+    EXPECT_FALSE(supporter.OnGetCardString() || supporter.OnGetCalibString() || supporter.OnBeginCalib()
+                 || supporter.OnStartButtonClick() || supporter.OnStopButtonClick());
+    EXPECT_FALSE(supporter.Calibrating() || TSetupSupporterPrivate::Of(supporter).FHelpPending
+                 || TSetupSupporterPrivate::Of(supporter).TimerRunning());
+    EXPECT_EQ(TSetupSupporterPrivate::Of(supporter).HelpForm(), nullptr);
     EXPECT_EQ(supporter.property("Channels").toInt(), 8);
     EXPECT_TRUE(supporter.setProperty("CompanyName", "BRAVIK"));
-    EXPECT_EQ(supporter.CompanyName, "BRAVIK");
+    EXPECT_EQ(supporter.CompanyName(), "BRAVIK");
 }
 
 TEST_F(TSetupSupporterTest, BoardSettingsBuildTitleHelpAndSupportButNoCardList)
 {
     MainForm.show();
     Supporter->BuildWindows();
-    const QLabel *title = Supporter->HeaderLabel();
+    const QLabel *title = TSetupSupporterPrivate::Of(*Supporter).HeaderLabel();
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->objectName(), "HeaderLabel");
     EXPECT_EQ(title->parentWidget(), MainForm.ClientArea());
@@ -80,25 +82,28 @@ TEST_F(TSetupSupporterTest, BoardSettingsBuildTitleHelpAndSupportButNoCardList)
     EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_TRUE(title->alignment() & Qt::AlignHCenter);
 
-    EXPECT_EQ(Supporter->HelpForm()->parentWidget(), &MainForm);
+    EXPECT_EQ(TSetupSupporterPrivate::Of(*Supporter).HelpForm()->parentWidget(), &MainForm);
     EXPECT_TRUE(HelpText().startsWith("BRAVIK KORVA-9 Settings Program\n"));
     EXPECT_FALSE(HelpText().contains("Note:"));
     EXPECT_FALSE(HelpText().contains("To see a list"));
-    EXPECT_TRUE(Supporter->TechForm()->TechMemo->toPlainText().contains(
-        "and BRAVIK stands ready to provide that help. You can call us weekdays at 555-0100 for"));
-    EXPECT_FALSE(Supporter->TechForm()->isVisible());
+    EXPECT_TRUE(
+        TSetupSupporterPrivate::Of(*Supporter)
+            .TechForm()
+            ->TechMemo->toPlainText()
+            .contains("and BRAVIK stands ready to provide that help. You can call us weekdays at 555-0100 for"));
+    EXPECT_FALSE(TSetupSupporterPrivate::Of(*Supporter).TechForm()->isVisible());
 
-    EXPECT_EQ(Supporter->PCIForm(), nullptr);
+    EXPECT_EQ(TSetupSupporterPrivate::Of(*Supporter).PCIForm(), nullptr);
     EXPECT_EQ(MainForm.findChild<QAction *>("DisplayPCI"), nullptr);
-    EXPECT_TRUE(Supporter->HelpPending());
-    EXPECT_TRUE(Supporter->TimerRunning());
+    EXPECT_TRUE(TSetupSupporterPrivate::Of(*Supporter).FHelpPending);
+    EXPECT_TRUE(TSetupSupporterPrivate::Of(*Supporter).TimerRunning());
 }
 
 TEST_F(TSetupSupporterTest, SettingsReachTheTexts)
 {
-    Supporter->UseCardNameB = true;
-    Supporter->bSeries = true;
-    Supporter->MultiPort = true;
+    Supporter->SetUseCardNameB(true);
+    Supporter->SetbSeries(true);
+    Supporter->SetMultiPort(true);
     AssignCardTexts();
     TScopedAnswerer answerer; // no driver library here: no box may come either
     Supporter->BuildWindows();
@@ -107,7 +112,7 @@ TEST_F(TSetupSupporterTest, SettingsReachTheTexts)
     EXPECT_TRUE(HelpText().contains("Note: Make sure"));
     EXPECT_TRUE(HelpText().contains("To see a list of KORVA-9B cards installed, click \"Display KORVA-9B "
                                     "Cards Installed\" under the File menu."));
-    EXPECT_EQ(Supporter->PCIForm()->windowTitle(), "KORVA-9B Cards installed");
+    EXPECT_EQ(TSetupSupporterPrivate::Of(*Supporter).PCIForm()->windowTitle(), "KORVA-9B Cards installed");
 }
 
 TEST_F(TSetupSupporterTest, AtTheFirstIdleMomentItBuildsOnceAndShowsHelpSoonAfter)
@@ -119,21 +124,21 @@ TEST_F(TSetupSupporterTest, AtTheFirstIdleMomentItBuildsOnceAndShowsHelpSoonAfte
         ++idleCalls;
         Supporter->ApplicationIdle(sender, done);
     });
-    ASSERT_TRUE(TRealLoop::RunUntil([&] { return Supporter->HelpForm() != nullptr; }));
+    ASSERT_TRUE(TRealLoop::RunUntil([&] { return TSetupSupporterPrivate::Of(*Supporter).HelpForm() != nullptr; }));
     EXPECT_FALSE(application->HasIdleHandler());
-    EXPECT_FALSE(Supporter->HelpForm()->isVisible()) << "the help waits for the timer";
-    ASSERT_TRUE(TRealLoop::RunUntil([&] { return Supporter->HelpForm()->isVisible(); }));
-    EXPECT_FALSE(Supporter->HelpPending());
-    EXPECT_FALSE(Supporter->TimerRunning());
+    EXPECT_FALSE(TSetupSupporterPrivate::Of(*Supporter).HelpForm()->isVisible()) << "the help waits for the timer";
+    ASSERT_TRUE(TRealLoop::RunUntil([&] { return TSetupSupporterPrivate::Of(*Supporter).HelpForm()->isVisible(); }));
+    EXPECT_FALSE(TSetupSupporterPrivate::Of(*Supporter).FHelpPending);
+    EXPECT_FALSE(TSetupSupporterPrivate::Of(*Supporter).TimerRunning());
     EXPECT_EQ(idleCalls, 1);
-    EXPECT_FALSE(Supporter->TechForm()->isVisible());
+    EXPECT_FALSE(TSetupSupporterPrivate::Of(*Supporter).TechForm()->isVisible());
 }
 
 TEST_F(TSetupSupporterTest, CardListCommandFirstInTheFileMenuShowsTheList)
 {
     AssignCardTexts();
     Supporter->BuildWindows();
-    TPCIForm *cards = Supporter->PCIForm();
+    TPCIForm *cards = TSetupSupporterPrivate::Of(*Supporter).PCIForm();
     ASSERT_NE(cards, nullptr);
     EXPECT_TRUE(cards->isVisible());
     QAction *command = MainForm.FileMenu->actions().value(0);
@@ -158,14 +163,14 @@ TEST_F(TSetupSupporterWithoutFileMenu, CaptionMustMatchExactlySoNoCommandIsAdded
     AssignCardTexts();
     Supporter->BuildWindows();
     EXPECT_EQ(MainForm.findChild<QAction *>("DisplayPCI"), nullptr);
-    ASSERT_NE(Supporter->PCIForm(), nullptr);
-    EXPECT_TRUE(Supporter->PCIForm()->isVisible());
+    ASSERT_NE(TSetupSupporterPrivate::Of(*Supporter).PCIForm(), nullptr);
+    EXPECT_TRUE(TSetupSupporterPrivate::Of(*Supporter).PCIForm()->isVisible());
 }
 
 TEST_F(TSetupSupporterTest, CloseButtonsAndEscOnlyHideTheirWindow)
 {
     Supporter->BuildWindows();
-    TTechForm *tech = Supporter->TechForm();
+    TTechForm *tech = TSetupSupporterPrivate::Of(*Supporter).TechForm();
     QPointer<TTechForm> alive = tech;
     tech->ShowForm();
     tech->CloseButton->click();
@@ -184,7 +189,7 @@ TEST_F(TSetupSupporterTest, CloseButtonsAndEscOnlyHideTheirWindow)
 TEST_F(TSetupSupporterTest, CloseButtonClickNeedsAControl)
 {
     QObject notAControl;
-    EXPECT_THROW(Supporter->CloseButtonClick(&notAControl), std::invalid_argument);
+    EXPECT_THROW(TSetupSupporterPrivate::CloseButtonClick(&notAControl), std::invalid_argument);
 }
 
 TEST_F(TSetupSupporterTest, RefusedTimerIsReportedAfterEverythingWasBuilt)
@@ -200,9 +205,9 @@ TEST_F(TSetupSupporterTest, RefusedTimerIsReportedAfterEverythingWasBuilt)
     } catch (const std::runtime_error &error) {
         EXPECT_STREQ(error.what(), "Not enough timers available");
     }
-    EXPECT_NE(supporter->HelpForm(), nullptr);
-    EXPECT_NE(supporter->TechForm(), nullptr);
-    EXPECT_EQ(supporter->HeaderLabel()->text(), " Series Settings Program");
+    EXPECT_NE(TSetupSupporterPrivate::Of(*supporter).HelpForm(), nullptr);
+    EXPECT_NE(TSetupSupporterPrivate::Of(*supporter).TechForm(), nullptr);
+    EXPECT_EQ(TSetupSupporterPrivate::Of(*supporter).HeaderLabel()->text(), " Series Settings Program");
     delete supporter;
 }
 
@@ -210,10 +215,10 @@ TEST_F(TSetupSupporterTest, DestructionStopsTheTimer)
 {
     int passes = 0;
     Supporter->SetOnBeginCalib([&](QObject *) { ++passes; });
-    Supporter->OnGetCalibString = [](QObject *, quint8, bool &itsAllBad) {
+    Supporter->SetOnGetCalibString([](QObject *, quint8, bool &itsAllBad) {
         itsAllBad = false;
         return QString("ok");
-    };
+    });
     Supporter->SetCalibrating(true);
     ASSERT_TRUE(TRealLoop::RunUntil([&] { return passes > 0; }));
     delete Supporter;

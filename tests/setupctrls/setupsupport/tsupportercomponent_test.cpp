@@ -2,6 +2,7 @@
 #include "thelpform_p.h"
 #include "trealloop.h"
 #include "tsetupsupporter.h"
+#include "tsetupsupporter_p.h"
 #include "tsupportercomponent.h"
 #include "ttestmainform.h"
 
@@ -78,14 +79,14 @@ class TSupporterHelpFile : public testing::Test {
 protected:
     TSupporterHelpFile()
     {
-        Supporter->CompanyName = "BRAVIK";
-        Supporter->CardNameA = "VELTA-4";
+        Supporter->SetCompanyName("BRAVIK");
+        Supporter->SetCardNameA("VELTA-4");
     }
 
     QString HelpText()
     {
         Supporter->BuildWindows();
-        return Supporter->HelpForm()->HelpRich->toPlainText();
+        return TSetupSupporterPrivate::Of(*Supporter).HelpForm()->HelpRich->toPlainText();
     }
 
     QTemporaryDir Folder;
@@ -100,13 +101,13 @@ TEST_F(TSupporterHelpFile, ShowsTheFileReadInTheWesternWindowsCodePage)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{\\rtf1\\ansi\\ansicpg1252 {\\b VELTA-4} costs \x80 12\\par}");
     file.close();
-    Supporter->HelpFile = path;
+    Supporter->SetHelpFile(path);
     EXPECT_EQ(HelpText(), QString::fromUtf8("VELTA-4 costs \u20ac 12\n"));
 }
 
 TEST_F(TSupporterHelpFile, WithoutAReadableFileShowsTheBuiltInText)
 {
-    Supporter->HelpFile = Folder.filePath("missing.rtf");
+    Supporter->SetHelpFile(Folder.filePath("missing.rtf"));
     const QString text = HelpText();
     EXPECT_TRUE(text.startsWith("BRAVIK VELTA-4 Series Settings Program")) << text.toStdString();
 }
@@ -116,13 +117,13 @@ TEST(TSetupSupporterTimerPeriod, DelaysTheHelpWindowByItsPeriod)
 {
     TTestMainForm mainForm;
     auto *slow = new TSetupSupporter(&mainForm);
-    slow->TimerPeriod = 60000;
+    slow->SetTimerPeriod(60000);
     slow->BuildWindows();
     auto *quick = new TSetupSupporter(&mainForm);
     quick->BuildWindows();
-    EXPECT_TRUE(TRealLoop::RunUntil([&] { return quick->HelpForm()->isVisible(); }));
-    EXPECT_TRUE(slow->HelpPending());
-    EXPECT_FALSE(slow->HelpForm()->isVisible());
+    EXPECT_TRUE(TRealLoop::RunUntil([&] { return TSetupSupporterPrivate::Of(*quick).HelpForm()->isVisible(); }));
+    EXPECT_TRUE(TSetupSupporterPrivate::Of(*slow).FHelpPending);
+    EXPECT_FALSE(TSetupSupporterPrivate::Of(*slow).HelpForm()->isVisible());
 }
 
 } // namespace
