@@ -2,7 +2,7 @@
 # and its library. Each package is one install component:
 #   program     korva9-setup: the program, its manual page, desktop entry,
 #               icons and AppStream metadata
-#   library     libsetupctrls1: the component set's shared library only
+#   library     libsetupctrls2: the component set's shared library only
 #   setupctrls  libsetupctrls-dev: the unversioned link, headers and CMake
 #               package, and the Qt Designer plugin, which only those who
 #               build with the component set use

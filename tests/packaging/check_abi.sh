@@ -20,7 +20,9 @@ renewal="If the change is meant, give the library a new SONAME and renew the bas
 together with it, in one commit:
     bash scripts/renew-abi-baseline <build dir> <new SONAME version>
 (it sets setupctrls_soversion in setupctrls/CMakeLists.txt and rewrites
-$stored; rebuild before committing)."
+$stored; rebuild before committing). The library's package takes the new
+number in its name, libsetupctrls<N>: carry it into the README and the
+packaging tests (check_deb.sh, check_consumer.sh)."
 
 command -v abidiff >/dev/null || fail "abidiff is missing: run scripts/setup (abigail-tools)"
 [ -f "$stored" ] || fail "no ABI baseline at $stored. $renewal"

@@ -23,14 +23,14 @@ rm -rf "$out"
 mkdir -p "$out"
 root=$out/root
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-debs=("$packages"/libsetupctrls1_*.deb "$packages"/libsetupctrls-dev_*.deb)
+debs=("$packages"/libsetupctrls2_*.deb "$packages"/libsetupctrls-dev_*.deb)
 [ -f "${debs[0]}" ] && [ -f "${debs[1]}" ] || fail "no library packages in $packages"
 
 echo "== apt install --simulate"
 LC_ALL=C apt-get install --simulate --no-install-recommends "${debs[@]}" >"$out/apt.log" 2>&1 ||
   { cat "$out/apt.log" >&2; fail "apt would not install the packages"; }
 # Where this version is installed already, apt says so instead.
-for name in libsetupctrls1 libsetupctrls-dev; do
+for name in libsetupctrls2 libsetupctrls-dev; do
   grep -Eq "^Inst $name |^$name is already the newest version" "$out/apt.log" ||
     { cat "$out/apt.log" >&2; fail "apt would not install $name"; }
 done
@@ -55,7 +55,7 @@ QT_QPA_PLATFORM=offscreen "$out/consumer/consumer" || fail "the consumer did not
 # Read whole before searching: a search that stops early would end ldd's
 # pipe under it.
 libraries=$(ldd "$out/consumer/consumer")
-grep -q "$root/usr/lib/$multiarch/libSetupCtrls.so.1 " <<<"$libraries" ||
+grep -q "$root/usr/lib/$multiarch/libSetupCtrls.so.2 " <<<"$libraries" ||
   fail "the consumer did not use the installed library: $libraries"
 
 echo "PASS consumer"

@@ -35,7 +35,7 @@ for size in 16 22 24 32 48 64 128 256; do
   program_files+=("share/icons/hicolor/${size}x${size}/apps/korva9-setup.png")
 done
 library_files=(
-  "$libdir/libSetupCtrls.so.1"
+  "$libdir/libSetupCtrls.so.2"
   "$libdir/libSetupCtrls.so.$version"
 )
 development_files=(
@@ -163,7 +163,7 @@ mkdir -p "$out"
 
 echo "== the packages cpack made"
 made=$(cd "$packages" && ls -- *.deb)
-expected=$(printf '%s\n' korva9-setup libsetupctrls-dev libsetupctrls1 setupctrls-run | sed "s/\$/_${version}_${arch}.deb/")
+expected=$(printf '%s\n' korva9-setup libsetupctrls-dev libsetupctrls2 setupctrls-run | sed "s/\$/_${version}_${arch}.deb/")
 [ "$made" = "$expected" ] || fail "cpack made
 $made
 instead of
@@ -177,53 +177,53 @@ lintian --fail-on error,warning --display-info --tag-display-limit 0 "$packages"
 open_package korva9-setup
 # The program carries the components it uses, private classes included,
 # and takes their translations from the library's package.
-for library in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libjpeg62-turbo libc6 libsetupctrls1; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libjpeg62-turbo libc6 libsetupctrls2; do
   expect_dependency "$library"
 done
-field Depends | grep -q "libsetupctrls1 (= $version)" || fail "the program does not ask for its own version of libsetupctrls1"
+field Depends | grep -q "libsetupctrls2 (= $version)" || fail "the program does not ask for its own version of libsetupctrls2"
 contents=$(dpkg-deb --contents "$deb")
 mode=$(awk '$NF == "./usr/bin/korva9-setup" {print $1}' <<<"$contents")
 [ "$mode" = "-rwxr-xr-x" ] || fail "usr/bin/korva9-setup has mode \"$mode\""
 expect_exactly "$out/korva9-setup/usr" "the program's package" "${program_files[@]}" $(docs_of korva9-setup)
 expect_program_files_valid "$out/korva9-setup/usr" "the program's package"
 
-open_package libsetupctrls1
+open_package libsetupctrls2
 for library in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo libc6; do
   expect_dependency "$library"
 done
-expect_exactly "$out/libsetupctrls1/usr" "the library's package" "${library_files[@]}" $(docs_of libsetupctrls1)
-readelf -d "$out/libsetupctrls1/usr/$libdir/libSetupCtrls.so.$version" | grep -q "SONAME.*libSetupCtrls.so.1" ||
-  fail "the library's soname is not libSetupCtrls.so.1"
-dpkg-deb --control "$deb" "$out/libsetupctrls1-control"
-[ "$(cat "$out/libsetupctrls1-control/shlibs")" = "libSetupCtrls 1 libsetupctrls1 (>= $version)" ] ||
-  fail "the library's shlibs file is \"$(cat "$out/libsetupctrls1-control/shlibs")\""
-grep -qx 'activate-noawait ldconfig' "$out/libsetupctrls1-control/triggers" ||
+expect_exactly "$out/libsetupctrls2/usr" "the library's package" "${library_files[@]}" $(docs_of libsetupctrls2)
+readelf -d "$out/libsetupctrls2/usr/$libdir/libSetupCtrls.so.$version" | grep -q "SONAME.*libSetupCtrls.so.2" ||
+  fail "the library's soname is not libSetupCtrls.so.2"
+dpkg-deb --control "$deb" "$out/libsetupctrls2-control"
+[ "$(cat "$out/libsetupctrls2-control/shlibs")" = "libSetupCtrls 2 libsetupctrls2 (>= $version)" ] ||
+  fail "the library's shlibs file is \"$(cat "$out/libsetupctrls2-control/shlibs")\""
+grep -qx 'activate-noawait ldconfig' "$out/libsetupctrls2-control/triggers" ||
   fail "the library's package has no ldconfig trigger"
 for script in preinst postinst prerm postrm; do
-  [ ! -e "$out/libsetupctrls1-control/$script" ] || fail "the library's package has a $script script"
+  [ ! -e "$out/libsetupctrls2-control/$script" ] || fail "the library's package has a $script script"
 done
 
 open_package libsetupctrls-dev
-expect_dependency libsetupctrls1
+expect_dependency libsetupctrls2
 expect_dependency qt6-base-dev
-field Depends | grep -q "libsetupctrls1 (= $version)" || fail "the development package does not ask for its own version of the library"
+field Depends | grep -q "libsetupctrls2 (= $version)" || fail "the development package does not ask for its own version of the library"
 expect_exactly "$out/libsetupctrls-dev/usr" "the development package" "${development_files[@]}" $(docs_of libsetupctrls-dev)
-[ "$(readlink "$out/libsetupctrls-dev/usr/$libdir/libSetupCtrls.so")" = libSetupCtrls.so.1 ] ||
-  fail "libSetupCtrls.so does not link to libSetupCtrls.so.1"
+[ "$(readlink "$out/libsetupctrls-dev/usr/$libdir/libSetupCtrls.so")" = libSetupCtrls.so.2 ] ||
+  fail "libSetupCtrls.so does not link to libSetupCtrls.so.2"
 
 open_package setupctrls-run
 # Like the program, the runner carries the components and takes their
 # translations from the library's package.
-for library in libqt6core6 libqt6widgets6 libqt6uitools6 qt6-qpa-plugins libjpeg62-turbo libc6 libsetupctrls1; do
+for library in libqt6core6 libqt6widgets6 libqt6uitools6 qt6-qpa-plugins libjpeg62-turbo libc6 libsetupctrls2; do
   expect_dependency "$library"
 done
-field Depends | grep -q "libsetupctrls1 (= $version)" || fail "the runner does not ask for its own version of libsetupctrls1"
+field Depends | grep -q "libsetupctrls2 (= $version)" || fail "the runner does not ask for its own version of libsetupctrls2"
 expect_exactly "$out/setupctrls-run/usr" "the runner's package" "${runner_files[@]}" $(docs_of setupctrls-run)
 
 echo "== cmake --install"
 cmake --install "$build" --prefix "$out/installed" >"$out/install.log" 2>&1 ||
   { cat "$out/install.log" >&2; fail "cmake --install failed"; }
-all_docs=$(for name in korva9-setup libsetupctrls1 libsetupctrls-dev setupctrls-run; do docs_of "$name"; done)
+all_docs=$(for name in korva9-setup libsetupctrls2 libsetupctrls-dev setupctrls-run; do docs_of "$name"; done)
 expect_exactly "$out/installed" "the installation" \
   "${program_files[@]}" "${library_files[@]}" "${development_files[@]}" "${runner_files[@]}" $all_docs
 expect_program_files_valid "$out/installed" "the installation"
