@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QPainter>
+#include <QResource>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -92,12 +93,9 @@ struct TJpegImage::TDecoded {
     QString Source;
 };
 
-// A copy rather than a mapping of the file: a resource may be unregistered
-// by a form designer that closes the form, and a file rewritten while
-// mapped faults.
 TJpegImage TJpegImage::LoadFromFile(const QString &path, QSize likelyShown)
 {
-    TJpegImage image = Decode(TBoundedFile::Read(path, TJpegLimits::MaxFileBytes), likelyShown);
+    TJpegImage image = Decode(ReadCompressed(path), likelyShown);
     image.FData.clear();
     image.FDecoded->Source = path;
     return image;
@@ -211,7 +209,21 @@ QByteArray TJpegImage::Compressed() const
 {
     if (FDecoded->Source.isEmpty())
         return FData;
-    return TBoundedFile::Read(FDecoded->Source, TJpegLimits::MaxFileBytes);
+    return ReadCompressed(FDecoded->Source);
+}
+
+// Held only while it is decoded. A resource compiled in whole is decoded
+// where it lies; a file is copied, since one rewritten while mapped faults.
+QByteArray TJpegImage::ReadCompressed(const QString &path)
+{
+    if (path.startsWith(QLatin1Char(':'))) {
+        const QResource resource(path);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+            && resource.size() <= TJpegLimits::MaxFileBytes)
+            return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                           qsizetype(resource.size()));
+    }
+    return TBoundedFile::Read(path, TJpegLimits::MaxFileBytes);
 }
 
 // A decoding left behind by a larger or smaller view goes once a different

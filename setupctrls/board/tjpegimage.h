@@ -53,6 +53,7 @@ private:
     struct TDecoded;
     static QImage DecodeScaled(const QByteArray &data, int eighths, QSize expected);
     QByteArray Compressed() const;
+    static QByteArray ReadCompressed(const QString &path);
     void DrawDecoding(QPainter &painter, const QRect &target, QSize shown) const;
     void DrawAtRest(QPainter &painter, const QRect &target) const;
     static bool OnWholePixels(const QPainter &painter, const QRect &target);
