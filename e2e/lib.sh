@@ -96,6 +96,22 @@ e2e_not() {
 }
 
 e2e_start_display() {
+  e2e_start_x_server
+  if [ -n "${E2E_WINDOW_MANAGER:-}" ]; then
+    source "$(dirname "${BASH_SOURCE[0]}")/windowmanagers.sh"
+    e2e_start_window_manager "$E2E_WINDOW_MANAGER"
+  else
+    openbox >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_poll 30 e2e_window_manager_running || e2e_fail "openbox did not start"
+  fi
+  # The pointer starts mid-screen, where the program's window will appear.
+  xdotool mousemove 1 1
+}
+
+# Starts an Xvfb of E2E_SCREEN_SIZE without a window manager and points
+# DISPLAY at it.
+e2e_start_x_server() {
   # A desktop session has a private runtime directory; without one Qt warns.
   if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     E2E_RUNTIME_DIR=$(mktemp -d)
@@ -114,16 +130,6 @@ e2e_start_display() {
   export DISPLAY=":$(head -n1 "$number_file")"
   rm -f "$number_file"
   e2e_poll 30 xdpyinfo >/dev/null || e2e_fail "Xvfb does not answer on $DISPLAY"
-  if [ -n "${E2E_WINDOW_MANAGER:-}" ]; then
-    source "$(dirname "${BASH_SOURCE[0]}")/windowmanagers.sh"
-    e2e_start_window_manager "$E2E_WINDOW_MANAGER"
-  else
-    openbox >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
-    e2e_poll 30 e2e_window_manager_running || e2e_fail "openbox did not start"
-  fi
-  # The pointer starts mid-screen, where the program's window will appear.
-  xdotool mousemove 1 1
 }
 
 e2e_window_manager_running() {
@@ -308,14 +314,19 @@ e2e_screen_size() {
 # Takes a screenshot (board.png in E2E_OUT) and sets PHOTO_X and PHOTO_Y to
 # the top-left corner of the photograph on it; fails while the screen does
 # not show it: 400 pixels (times E2E_SCALE) wide across the middle row, its
-# top edge white above and as wide. The photograph fills the middle of the
+# top edge white above and as wide. E2E_PHOTO_ROW ("left width") narrows
+# the middle row to the main window's client area, for a compositor whose
+# frame borders reach the screen's edges. The photograph fills the middle of the
 # screen; popups beside it may cover its lower part and the screen below.
 e2e_locate_photograph() {
   local shot=${E2E_OUT:-/tmp}/board.png
   e2e_screenshot "$shot" || return 1
   local width height x first count top side=$((400 * E2E_SCALE))
   read -r width height < <(e2e_screen_size)
-  read -r x count < <(e2e_row_extent "$shot" 0 "$width" $((height / 2)))
+  local row_from=0 row_width=$width
+  [ -z "${E2E_PHOTO_ROW:-}" ] || read -r row_from row_width <<<"$E2E_PHOTO_ROW"
+  read -r x count < <(e2e_row_extent "$shot" "$row_from" "$row_width" $((height / 2)))
+  x=$((x < 0 ? x : x + row_from))
   e2e_about "$count" "$side" || return 1
   # From below the menu bar and the title, which lie in the top 100 pixels,
   # down to the middle row.

@@ -3,7 +3,8 @@
 # program runs on the X server, where it places its popups itself: the main
 # window, the help window and a popup appear there. Without an X server it
 # runs natively, says once on standard error that the compositor places the
-# popups, and ends cleanly when File > Exit is chosen, here through the
+# popups, as it does when Wayland is asked for with the X server there, and
+# ends cleanly when File > Exit is chosen, here through the
 # accessibility bus as a screen reader user chooses it: weston's headless
 # backend takes no pointer or keys from outside.
 set -euo pipefail
@@ -84,4 +85,12 @@ e2e_start_program env -u DISPLAY ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}de
 exit_through_accessibility || e2e_fail "the program could not be ended through its menu (log: $E2E_LOG)"
 e2e_wait_program_end 30
 [ "$(grep -c compositor "$E2E_LOG")" -eq 1 ] || e2e_fail "no single line about the compositor on standard error"
+
+e2e_log "Wayland asked for with an X server there: native, with the same one line"
+E2E_LOG=$E2E_OUT/forced-native.log
+e2e_start_program env QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program"
+exit_through_accessibility || e2e_fail "the program could not be ended through its menu (log: $E2E_LOG)"
+e2e_wait_program_end 30
+[ "$(grep -c compositor "$E2E_LOG")" -eq 1 ] ||
+  e2e_fail "a run forced onto Wayland did not say once that the compositor places the popups (log: $E2E_LOG)"
 echo "PASS waylandsession"

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QPainter>
+#include <QResource>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -78,21 +79,26 @@ int Scaled(int full, int eighths)
 // The decodings made so far, by scale. Drawing keeps only the one it draws,
 // so that zooming back out gives the memory of the finer one back; Image()
 // for print adds the full one for as long as nothing is drawn.
+//
+// At the size it was loaded for, which is where it rests between zooms, the
+// picture is kept as drawn there, a third of the pixels of the decoding it
+// is drawn from, and copied rather than scaled at each paint. A photograph
+// loaded from a file keeps no compressed copy: a finer decoding reads the
+// file again.
 struct TJpegImage::TDecoded {
     std::map<int, QImage> ByEighths;
     int LastDrawn = 0;
+    QSize RestSize;
+    QImage AtRest;
+    QString Source;
 };
 
-// The compressed photograph stays for finer decodings later, as a copy: a
-// mapping would hold a resource that a form designer unregisters when it
-// closes the form, and a file that is rewritten while mapped faults.
 TJpegImage TJpegImage::LoadFromFile(const QString &path, QSize likelyShown)
 {
-    TBoundedFile::Check(path, TJpegLimits::MaxFileBytes);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("Cannot open " + path + ": " + file.errorString()).toStdString());
-    return Decode(file.readAll(), likelyShown);
+    TJpegImage image = Decode(ReadCompressed(path), likelyShown);
+    image.FData.clear();
+    image.FDecoded->Source = path;
+    return image;
 }
 
 TJpegImage TJpegImage::Decode(const QByteArray &data, QSize likelyShown)
@@ -144,12 +150,13 @@ TJpegImage TJpegImage::Decode(const QByteArray &data, QSize likelyShown)
     jpeg_destroy_decompress(&info);
     result.FData = data;
     result.FDecoded = std::make_shared<TDecoded>();
+    result.FDecoded->RestSize = likelyShown;
     if (!kept.isNull())
         result.FDecoded->ByEighths.emplace(eighths, std::move(kept));
     return result;
 }
 
-QImage TJpegImage::DecodeScaled(const QByteArray &data, int eighths)
+QImage TJpegImage::DecodeScaled(const QByteArray &data, int eighths, QSize expected)
 {
     jpeg_decompress_struct info{};
     TErrorManager errors{};
@@ -160,6 +167,8 @@ QImage TJpegImage::DecodeScaled(const QByteArray &data, int eighths)
     StartReading(info, errors, data);
     TJpegLimits::Apply(info);
     jpeg_read_header(&info, TRUE);
+    if (QSize(int(info.image_width), int(info.image_height)) != expected)
+        Refuse(info, "The picture has changed since it was loaded");
     info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32
     info.scale_num = unsigned(eighths);
     info.scale_denom = 8;
@@ -192,12 +201,34 @@ const QImage &TJpegImage::ImageCovering(QSize size) const
     const int eighths = EighthsCovering(size);
     auto found = FDecoded->ByEighths.find(eighths);
     if (found == FDecoded->ByEighths.end())
-        found = FDecoded->ByEighths.emplace(eighths, DecodeScaled(FData, eighths)).first;
+        found = FDecoded->ByEighths.emplace(eighths, DecodeScaled(Compressed(), eighths, FSize)).first;
     return found->second;
 }
 
+QByteArray TJpegImage::Compressed() const
+{
+    if (FDecoded->Source.isEmpty())
+        return FData;
+    return ReadCompressed(FDecoded->Source);
+}
+
+// Held only while it is decoded. A resource compiled in whole is decoded
+// where it lies; a file is copied, since one rewritten while mapped faults.
+QByteArray TJpegImage::ReadCompressed(const QString &path)
+{
+    if (path.startsWith(QLatin1Char(':'))) {
+        const QResource resource(path);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+            && resource.size() <= TJpegLimits::MaxFileBytes)
+            return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                           qsizetype(resource.size()));
+    }
+    return TBoundedFile::Read(path, TJpegLimits::MaxFileBytes);
+}
+
 // A decoding left behind by a larger or smaller view goes once a different
-// one is drawn.
+// one is drawn. When no finer decoding can be made (the file is gone), the
+// picture at rest is drawn enlarged rather than nothing.
 void TJpegImage::Draw(QPainter &painter, const QRect &target) const
 {
     if (!FDecoded)
@@ -205,16 +236,56 @@ void TJpegImage::Draw(QPainter &painter, const QRect &target) const
     const qreal scale = painter.device()->devicePixelRatioF()
         * std::max(std::abs(painter.worldTransform().m11()), std::abs(painter.worldTransform().m22()));
     const QSize shown(qCeil(target.width() * scale), qCeil(target.height() * scale));
-    const int eighths = EighthsCovering(shown);
     try {
-        const QImage &image = ImageCovering(shown);
-        if (FDecoded->LastDrawn != eighths) {
-            FDecoded->LastDrawn = eighths;
-            std::erase_if(FDecoded->ByEighths, [eighths](const auto &entry) { return entry.first != eighths; });
-        }
-        painter.drawImage(target, image);
+        if (shown == FDecoded->RestSize && OnWholePixels(painter, target))
+            DrawAtRest(painter, target);
+        else
+            DrawDecoding(painter, target, shown);
     } catch (const std::exception &error) {
         // A paint has nobody to report to but the log.
         qWarning().noquote() << QString::fromUtf8(error.what());
+        if (!FDecoded->AtRest.isNull())
+            painter.drawImage(target, FDecoded->AtRest);
     }
+}
+
+void TJpegImage::DrawDecoding(QPainter &painter, const QRect &target, QSize shown) const
+{
+    const int eighths = EighthsCovering(shown);
+    const QImage &image = ImageCovering(shown);
+    if (FDecoded->LastDrawn != eighths) {
+        FDecoded->LastDrawn = eighths;
+        std::erase_if(FDecoded->ByEighths, [eighths](const auto &entry) { return entry.first != eighths; });
+    }
+    painter.drawImage(target, image);
+}
+
+// The picture at rest is made once, as the painter would draw the decoding
+// there; the decodings then go.
+void TJpegImage::DrawAtRest(QPainter &painter, const QRect &target) const
+{
+    QImage &atRest = FDecoded->AtRest;
+    if (atRest.isNull()) {
+        const QSize size = FDecoded->RestSize;
+        QImage scaled(size, QImage::Format_RGB32);
+        QPainter scaler(&scaled);
+        scaler.setRenderHints(painter.renderHints());
+        scaler.drawImage(QRect(QPoint(0, 0), size), ImageCovering(size));
+        scaler.end();
+        atRest = std::move(scaled);
+    }
+    FDecoded->ByEighths.clear();
+    FDecoded->LastDrawn = 0;
+    painter.drawImage(target, atRest);
+}
+
+// Only where each pixel of the target is a whole device pixel is a copy
+// drawn the same as the scaling it was made from.
+bool TJpegImage::OnWholePixels(const QPainter &painter, const QRect &target)
+{
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (ratio != std::round(ratio) || painter.worldTransform().type() > QTransform::TxTranslate)
+        return false;
+    const QPointF corner = painter.worldTransform().map(QPointF(target.topLeft())) * ratio;
+    return corner.x() == std::round(corner.x()) && corner.y() == std::round(corner.y());
 }

@@ -24,6 +24,8 @@ public:
     // The whole file is decoded to check it; given the size it will likely
     // be drawn at, in device pixels, that decoding is kept for the drawing.
     static TJpegImage Decode(const QByteArray &data, QSize likelyShown = QSize());
+    // As Decode(); the file is read again, rather than kept, for the finer
+    // decodings of a zoom or a print.
     static TJpegImage LoadFromFile(const QString &path, QSize likelyShown = QSize());
 
     // The full size, in the file's own pixels.
@@ -49,7 +51,12 @@ public:
 
 private:
     struct TDecoded;
-    static QImage DecodeScaled(const QByteArray &data, int eighths);
+    static QImage DecodeScaled(const QByteArray &data, int eighths, QSize expected);
+    QByteArray Compressed() const;
+    static QByteArray ReadCompressed(const QString &path);
+    void DrawDecoding(QPainter &painter, const QRect &target, QSize shown) const;
+    void DrawAtRest(QPainter &painter, const QRect &target) const;
+    static bool OnWholePixels(const QPainter &painter, const QRect &target);
 
     QByteArray FData;
     QSize FSize;

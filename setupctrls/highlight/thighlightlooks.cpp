@@ -17,27 +17,35 @@ constexpr float InsideWeight = 0.16f;
 void THighlightLooks::BuildBitmaps(const QImage &under, TColor tint, float normalBlend,
                                    float brightBlend, float hoverBlend)
 {
-    QImage base = under.convertToFormat(QImage::Format_RGB32);
-    base.setDevicePixelRatio(under.devicePixelRatio());
-    const int maxX = base.width() - 1;
-    const int maxY = base.height() - 1;
-    auto build = [&](float strength, bool bright) {
-        QImage look = base.copy();
-        TintRing(look, maxX, maxY, strength, tint, bright);
-        return look;
-    };
-    FNormalBitmap = build(normalBlend, false);
-    FBrightBitmap = build(brightBlend, true);
-    FHoverBitmap = build(hoverBlend, false);
+    FUnder = under.convertToFormat(QImage::Format_RGB32);
+    FUnder.setDevicePixelRatio(under.devicePixelRatio());
+    FTint = tint;
+    FNormalBlend = normalBlend;
+    FBrightBlend = brightBlend;
+    FHoverBlend = hoverBlend;
+    FNormalBitmap = FBrightBitmap = FHoverBitmap = QImage();
+}
+
+const QImage &THighlightLooks::NormalBitmap() const { return Built(FNormalBitmap, FNormalBlend, false); }
+const QImage &THighlightLooks::BrightBitmap() const { return Built(FBrightBitmap, FBrightBlend, true); }
+const QImage &THighlightLooks::HoverBitmap() const { return Built(FHoverBitmap, FHoverBlend, false); }
+
+const QImage &THighlightLooks::Built(QImage &look, float strength, bool bright) const
+{
+    if (look.isNull() && !FUnder.isNull()) {
+        look = FUnder.copy();
+        TintRing(look, look.width() - 1, look.height() - 1, strength, FTint, bright);
+    }
+    return look;
 }
 
 const QImage &THighlightLooks::Look(bool hovered, bool popupActive) const
 {
     if (hovered && popupActive)
-        return FBrightBitmap;
+        return BrightBitmap();
     if (hovered || popupActive)
-        return FHoverBitmap;
-    return FNormalBitmap;
+        return HoverBitmap();
+    return NormalBitmap();
 }
 
 // The weight in the ring, squared radius `d` from 0.5929 (radius 0.77, where

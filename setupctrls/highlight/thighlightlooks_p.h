@@ -4,9 +4,11 @@
 
 #include <QImage>
 
-// The three looks of a highlight, computed once from the picture under it:
-// a soft ring in the tint colour over that picture, at three strengths, the
-// strongest with a white core. Painting is then a plain copy of one look.
+// The three looks of a highlight, computed from the picture under it: a
+// soft ring in the tint colour over that picture, at three strengths, the
+// strongest with a white core. Each is computed the first time it is asked
+// for, since most circles are never hovered, and kept: painting is then a
+// plain copy of one look.
 class THighlightLooks {
 public:
     // Builds the normal, bright and hover looks from `under`, the picture as
@@ -16,10 +18,10 @@ public:
     void BuildBitmaps(const QImage &under, TColor tint, float normalBlend,
                       float brightBlend, float hoverBlend);
 
-    bool IsEmpty() const { return FNormalBitmap.isNull(); }
-    const QImage &NormalBitmap() const { return FNormalBitmap; }
-    const QImage &BrightBitmap() const { return FBrightBitmap; }
-    const QImage &HoverBitmap() const { return FHoverBitmap; }
+    bool IsEmpty() const { return FUnder.isNull(); }
+    const QImage &NormalBitmap() const;
+    const QImage &BrightBitmap() const;
+    const QImage &HoverBitmap() const;
     // Bright while the popup is open and active, hover while either holds.
     const QImage &Look(bool hovered, bool popupActive) const;
 
@@ -32,8 +34,14 @@ public:
 private:
     static float RingWeight(float d);
     static QRgb Blend(QRgb pixel, float keep, float weight, TColor tint);
+    const QImage &Built(QImage &look, float strength, bool bright) const;
 
-    QImage FNormalBitmap;
-    QImage FBrightBitmap;
-    QImage FHoverBitmap;
+    QImage FUnder;
+    TColor FTint{};
+    float FNormalBlend = 0;
+    float FBrightBlend = 0;
+    float FHoverBlend = 0;
+    mutable QImage FNormalBitmap;
+    mutable QImage FBrightBitmap;
+    mutable QImage FHoverBitmap;
 };

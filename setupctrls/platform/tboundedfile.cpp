@@ -30,6 +30,13 @@ QString SystemReason()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// The size of an open file that Open() has already held to its limit.
+off_t MeasuredSize(int handle)
+{
+    struct stat status {};
+    return ::fstat(handle, &status) == 0 ? status.st_size : 0;
+}
+
 bool IsResource(const QString &path)
 {
     return path.startsWith(QLatin1Char(':')) || path.startsWith(QLatin1String("qrc:"));
@@ -41,14 +48,14 @@ QByteArray TBoundedFile::Read(const QString &path, qint64 limit)
 {
     if (IsResource(path)) {
         QFile resource(path);
-        if (!resource.open(QIODevice::ReadOnly))
-            Refuse(path, resource.errorString());
-        if (resource.size() > limit)
-            Refuse(path, QStringLiteral("larger than %1 bytes").arg(limit));
-        return resource.readAll();
+        OpenResource(resource, limit);
+        // Read in one piece of its known size: readAll() would grow its
+        // buffer past it.
+        return resource.read(resource.size());
     }
     const TDescriptor file(Open(path, limit));
     QByteArray contents;
+    contents.reserve(qsizetype(MeasuredSize(file.Handle())));
     char chunk[65536];
     for (;;) {
         const ssize_t got = ::read(file.Handle(), chunk, sizeof chunk);
@@ -68,7 +75,8 @@ QByteArray TBoundedFile::Read(const QString &path, qint64 limit)
 void TBoundedFile::Check(const QString &path, qint64 limit)
 {
     if (IsResource(path)) {
-        Read(path, limit);
+        QFile resource(path);
+        OpenResource(resource, limit);
         return;
     }
     const TDescriptor file(Open(path, limit));
@@ -98,6 +106,16 @@ int TBoundedFile::Open(const QString &path, qint64 limit)
         Refuse(path, QStringLiteral("larger than %1 bytes").arg(limit));
     }
     return handle;
+}
+
+// A compiled-in resource is neither a device nor a pipe: only its size
+// needs looking at.
+void TBoundedFile::OpenResource(QFile &resource, qint64 limit)
+{
+    if (!resource.open(QIODevice::ReadOnly))
+        Refuse(resource.fileName(), resource.errorString());
+    if (resource.size() > limit)
+        Refuse(resource.fileName(), QStringLiteral("larger than %1 bytes").arg(limit));
 }
 
 TBoundedFile::TRefused::TRefused(const QString &path, const QString &reason)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <stdexcept>
 
+class QFile;
+
 // Reads a file that came with a board, such as its photograph or help text,
 // without trusting it: only a regular file (or a compiled-in resource) is
 // read, it is opened without blocking so that a pipe with no writer cannot
@@ -24,5 +26,6 @@ public:
 
 private:
     static int Open(const QString &path, qint64 limit);
+    static void OpenResource(QFile &resource, qint64 limit);
     [[noreturn]] static void Refuse(const QString &path, const QString &reason);
 };

@@ -44,8 +44,13 @@ TPlatformChoice::TDecision TPlatformChoice::Decide(const TEnvironment &environme
 {
     const bool xRefuses = environment.XServerAnswers && !environment.XRefusal.isEmpty();
     if (!environment.QpaPlatform.isEmpty() || environment.PlatformArgument) {
-        if (xRefuses && PlatformName(environment.Requested) == "xcb")
+        const QByteArray requested = PlatformName(environment.Requested);
+        if (xRefuses && requested == "xcb")
             return {{}, {}, Refused(environment)};
+        // A user who asks for Wayland is told, as on a session without X,
+        // that the popups go where the compositor puts them.
+        if (requested.startsWith("wayland"))
+            return {{}, NativeNotice, {}};
         return {};
     }
     if (xRefuses)

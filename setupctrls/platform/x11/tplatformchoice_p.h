@@ -8,7 +8,8 @@
 // top-level windows, so popups would not open beside their circles; when
 // the user has not chosen a platform and an X server is there (XWayland),
 // the program runs on it instead. Without one it runs natively and says
-// once that the compositor places the popups.
+// once that the compositor places the popups, as it does when the user
+// asked for Wayland.
 class TPlatformChoice {
 public:
     struct TEnvironment {

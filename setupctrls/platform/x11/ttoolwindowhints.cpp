@@ -77,9 +77,12 @@ void TToolWindowHints::Apply(QWidget *window)
         return;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_window_t id = window->winId();
-    if (WindowManagerName(connection, root) == "Openbox")
+    const QByteArray manager = WindowManagerName(connection, root);
+    if (manager == "Openbox")
         SetAtoms(connection, id, "_NET_WM_WINDOW_TYPE",
                  {"_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_UTILITY"});
+    else if (manager == "Weston WM")
+        SetAtoms(connection, id, "_NET_WM_WINDOW_TYPE", {"_NET_WM_WINDOW_TYPE_DIALOG"});
     // Set on the unmapped window, the state is read at mapping; Qt keeps
     // what it does not manage itself when it adds its own.
     SetAtoms(connection, id, "_NET_WM_STATE",

@@ -8,7 +8,11 @@ class QWidget;
 // for the buttons; most window managers honour that. Openbox offers both
 // buttons on every utility window and refuses them only by the window's
 // type, so under Openbox alone it is typed as a torn-off toolbar, which
-// the others would leave without a frame or without buttons. Taskbars
+// the others would leave without a frame or without buttons. weston's X
+// window manager (XWayland) never activates or raises a utility window of
+// a main window: weston draws it on top, but the X server keeps it under
+// its main window and hands the pointer to the main window beneath; typed
+// as a dialog it is raised, activated and placed where asked. Taskbars
 // list every window that does not ask to be left out.
 class TToolWindowHints {
 public:
