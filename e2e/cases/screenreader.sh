@@ -247,16 +247,25 @@ e2e_orca_mark
 e2e_menu_keys alt+h t
 e2e_orca_await '^Technical Support dialog'
 e2e_orca_keys '^Close$' KP_8
-number_heard() {
-  e2e_orca_mark
+# Flat review speaks one line per KP_7, going up. Each press waits for a
+# line of its own, and the number counts in any line heard since the first
+# press: a slow Orca speaks a line after the next press was made.
+e2e_orca_mark
+review_start=$E2E_ORCA_MARK
+heard_in_review() { e2e_orca_spoken | tail -n +"$((review_start + 1))" | wc -l; }
+heard_more_than() { [ "$(heard_in_review)" -gt "$1" ]; }
+number_heard() { e2e_orca_spoke_since "$review_start" '\+49 30 5557 2190'; }
+for _ in {1..11}; do
+  number_heard && break
+  lines=$(heard_in_review)
   xdotool key KP_7
-  e2e_poll 10 e2e_orca_spoke_since "$E2E_ORCA_MARK" '[a-z]' || return 1
-  e2e_orca_spoke_since "$E2E_ORCA_MARK" '\+49 30 5557 2190'
-}
-for line in 1 2 3 4 5 6 7 8 9 10 11; do
-  if number_heard; then break; fi
-  ((line < 11)) || e2e_fail "flat review did not reach the support number"
+  e2e_poll 10 heard_more_than "$lines" || true
 done
+if ! e2e_poll 10 number_heard; then
+  echo "Orca said instead:" >&2
+  e2e_orca_since_mark | sed 's/^/  /' >&2
+  e2e_fail "flat review did not reach the support number"
+fi
 e2e_orca_keys '^read only text' Tab
 e2e_orca_keys '^First and fastest' Down
 e2e_orca_keys '^Setup frame' Escape
