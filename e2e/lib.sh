@@ -314,19 +314,14 @@ e2e_screen_size() {
 # Takes a screenshot (board.png in E2E_OUT) and sets PHOTO_X and PHOTO_Y to
 # the top-left corner of the photograph on it; fails while the screen does
 # not show it: 400 pixels (times E2E_SCALE) wide across the middle row, its
-# top edge white above and as wide. E2E_PHOTO_ROW ("left width") narrows
-# the middle row to the main window's client area, for a compositor whose
-# frame borders reach the screen's edges. The photograph fills the middle of the
+# top edge white above and as wide. The photograph fills the middle of the
 # screen; popups beside it may cover its lower part and the screen below.
 e2e_locate_photograph() {
   local shot=${E2E_OUT:-/tmp}/board.png
   e2e_screenshot "$shot" || return 1
   local width height x first count top side=$((400 * E2E_SCALE))
   read -r width height < <(e2e_screen_size)
-  local row_from=0 row_width=$width
-  [ -z "${E2E_PHOTO_ROW:-}" ] || read -r row_from row_width <<<"$E2E_PHOTO_ROW"
-  read -r x count < <(e2e_row_extent "$shot" "$row_from" "$row_width" $((height / 2)))
-  x=$((x < 0 ? x : x + row_from))
+  read -r x count < <(e2e_row_extent "$shot" 0 "$width" $((height / 2)))
   e2e_about "$count" "$side" || return 1
   # From below the menu bar and the title, which lie in the top 100 pixels,
   # down to the middle row.
