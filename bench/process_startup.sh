@@ -24,7 +24,13 @@ measure() {
   local pid=$!
   IFS='|' read -ra wanted <<<"$titles"
   for title in "${wanted[@]}"; do
-    e2e_poll 30 e2e_find_window "$title" >/dev/null || e2e_fail "no window \"$title\""
+    # A fine poll: the harness's tenth of a second would round every start
+    # to the same figure.
+    local deadline=$(($(e2e_now_ms) + 30000))
+    until e2e_find_window "$title" >/dev/null; do
+      (($(e2e_now_ms) < deadline)) || e2e_fail "no window \"$title\""
+      sleep 0.005
+    done
     now=$(date +%s%N)
     times+=($(((now - start) / 1000000)))
   done

@@ -7,6 +7,7 @@
 #include "trealloop.h"
 #include "tsetupsupporter.h"
 #include "tboardimage.h"
+#include "tjpegimage.h"
 #include "tmainform.h"
 #include "tpopupform_p.h"
 #include "tradiopanel.h"
@@ -16,7 +17,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QResource>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -102,6 +105,32 @@ TEST_F(MainForm, PhotographIsABaseline420JpegOf2400By2640)
     EXPECT_EQ(photograph->LumaSampling(), QSize(2, 2));
     EXPECT_EQ(photograph->ChromaSampling(), QSize(1, 1));
     EXPECT_DOUBLE_EQ(TBoardImagePrivate::Of(*Form.BoardImage1).FAspectRatio, 1.1);
+}
+
+// The compiled-in photograph is decoded on another thread while the window
+// is built, and its pages given back once read: it draws as one decoded at
+// once from a copy of its bytes, at rest and zoomed in, when its pages come
+// back from the program file.
+TEST(Photograph, DecodedMeanwhileDrawsAsDecodedAtOnce)
+{
+    const QString path = QStringLiteral(":/assets/board.jpg");
+    const QSize shown(400, 400);
+    QResource resource(path);
+    const QByteArray copy(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
+    const TJpegImage meanwhile = TJpegImage::LoadFromFile(path, shown);
+    const TJpegImage atOnce = TJpegImage::Decode(copy, shown);
+
+    const auto drawn = [shown](const TJpegImage &photo, QRect target) {
+        QImage canvas(shown, QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        photo.Draw(painter, target);
+        return canvas;
+    };
+    const QRect atRest(QPoint(0, 0), shown);
+    EXPECT_EQ(drawn(meanwhile, atRest), drawn(atOnce, atRest));
+    const QRect zoomed(-1400, -1600, 2400, 2640);
+    EXPECT_EQ(drawn(meanwhile, zoomed), drawn(atOnce, zoomed));
 }
 
 TEST_F(MainForm, TwoYellowAndSevenBlueCirclesWithTheirPanels)
