@@ -12,7 +12,8 @@
 
 // What the picture panel keeps behind its d-pointer: the picture and how
 // it is drawn, the position it was designed at, the references by name and
-// the sizes that decide its own, and the work on them; reached through Of().
+// the sizes that decide its own, and the work behind its public functions;
+// reached through Of().
 class TBoardImagePrivate {
 public:
     explicit TBoardImagePrivate(TBoardImage *image) : q(image) {}

@@ -38,8 +38,7 @@ protected:
     void EndEntryEdits(bool keep) override;
 
 private:
-    void DrawJumper(QPainter &canvas, int width, int height) const;
-    void DrawPins(QPainter &canvas, int width, int height) const;
+    friend class TTwoJumperPrivate;
 
     const std::unique_ptr<TTwoJumperPrivate> d;
 };
