@@ -32,5 +32,5 @@ public:
     void Clear();
 
 private:
-    std::unique_ptr<TPicturePrivate> d;
+    const std::unique_ptr<TPicturePrivate> d;
 };

@@ -67,6 +67,7 @@ protected:
     void EndEntryEdits(bool keep) override;
 
 private:
+    // The private class draws with the drawing helpers of TJumperFrame.
     friend class TThreeJumperPrivate;
 
     const std::unique_ptr<TThreeJumperPrivate> d;

@@ -38,6 +38,7 @@ protected:
     void EndEntryEdits(bool keep) override;
 
 private:
+    // The private class draws with the drawing helpers of TJumperFrame.
     friend class TTwoJumperPrivate;
 
     const std::unique_ptr<TTwoJumperPrivate> d;

@@ -44,7 +44,5 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    friend class TApplicationPrivate;
-
     const std::unique_ptr<TApplicationPrivate> d;
 };
