@@ -20,6 +20,7 @@ public:
     void Link();
 
     TRadioPanel *const q;
+
     bool FRadioEnabled = false;
     int FMemoHeight = 58;
     bool FInPopup = false;

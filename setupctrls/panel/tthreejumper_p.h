@@ -12,6 +12,8 @@ class QPainter;
 // each pair; and how it steps and draws.
 class TThreeJumperPrivate {
 public:
+    explicit TThreeJumperPrivate(TThreeJumper *jumper) : q(jumper) {}
+
     // Positions in the upright drawing, from its size.
     struct TPinLayout {
         int Pin1;   // x of pin 1's centre; pin 3 lies as far from the right
@@ -22,14 +24,13 @@ public:
     };
     static TPinLayout Layout(int width, int height);
 
-    explicit TThreeJumperPrivate(TThreeJumper *jumper) : q(jumper) {}
-
     // The state a click steps to from the present one.
     TThreeJumper::TJumperState NextState() const;
     void DrawJumper(QPainter &canvas, const TPinLayout &pins, int width, int height) const;
     void DrawPins(QPainter &canvas, const TPinLayout &pins, int width) const;
 
     TThreeJumper *const q;
+
     TThreeJumper::TJumperState FJumperState = TThreeJumper::jsOpen;
     bool FAllowOpen = true;
     QString FLeftPairName = QStringLiteral("pins 1 and 2");

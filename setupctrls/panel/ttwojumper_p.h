@@ -17,6 +17,7 @@ public:
     void DrawPins(QPainter &canvas, int width, int height) const;
 
     TTwoJumper *const q;
+
     bool FClosed = false;
     QString FClosedFor;
     TTypedReference FClosedForTyped;
