@@ -129,8 +129,8 @@ bool TBoardFormFile::HasErrors() const
 
 TFinding TBoardFormFile::Located(TFinding finding) const
 {
-    finding.File = FPath;
-    finding.Line = FLines ? FLines->Of(finding.Object, finding.Property) : 0;
+    finding.SetFile(FPath);
+    finding.SetLine(FLines ? FLines->Of(finding.Object(), finding.Property()) : 0);
     return finding;
 }
 
@@ -151,7 +151,7 @@ bool TBoardFormFile::Read(const TBoardLoader &loader)
     int line = 0, column = 0;
     if (!FDocument.setContent(contents, &message, &line, &column)) {
         Add(TFinding::Error, QStringLiteral("malformed XML: %1").arg(message), line);
-        FFindings.last().Column = column;
+        FFindings.last().SetColumn(column);
         return false;
     }
     const QDomElement root = FDocument.documentElement();
@@ -296,10 +296,10 @@ QString TBoardFormFile::Resolved(const QString &path) const
 void TBoardFormFile::Add(TFinding::TSeverity severity, const QString &message, int line)
 {
     TFinding finding;
-    finding.Severity = severity;
-    finding.Message = message;
-    finding.File = FPath;
-    finding.Line = line;
+    finding.SetSeverity(severity);
+    finding.SetMessage(message);
+    finding.SetFile(FPath);
+    finding.SetLine(line);
     FFindings.append(finding);
 }
 
@@ -307,6 +307,6 @@ void TBoardFormFile::Add(TFinding::TSeverity severity, const QDomElement &widget
                          const QString &message)
 {
     Add(severity, message, FLines->Of(NameOf(widget), NameOf(property)));
-    FFindings.last().Object = NameOf(widget);
-    FFindings.last().Property = NameOf(property);
+    FFindings.last().SetObject(NameOf(widget));
+    FFindings.last().SetProperty(NameOf(property));
 }

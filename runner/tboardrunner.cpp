@@ -101,7 +101,7 @@ void TBoardRunner::Load(const TBoardFormFile &form, TBoardLoader &loader, const 
     FWindow.reset(loader.load(&buffer));
     if (!FWindow) {
         TFinding failure = TFinding::MakeError(QString(), QString(), loader.errorString());
-        failure.File = formPath;
+        failure.SetFile(formPath);
         throw TFormRejected({failure});
     }
     RequirePhotographs(formPath);
@@ -117,7 +117,7 @@ void TBoardRunner::RequirePhotographs(const QString &formPath) const
         TFinding failure = TFinding::MakeError(image->objectName(), QStringLiteral("Picture"),
                                                QStringLiteral("%1.Picture: the photograph %2 cannot be shown")
                                                    .arg(image->objectName(), image->PictureSource()));
-        failure.File = formPath;
+        failure.SetFile(formPath);
         throw TFormRejected({failure});
     }
 }

@@ -55,7 +55,7 @@ int TCheckCommand::Check(const QString &formPath, QTextStream &out)
         findings = rejected.Findings();
     }
     std::stable_sort(findings.begin(), findings.end(),
-                     [](const TFinding &a, const TFinding &b) { return a.Line < b.Line; });
+                     [](const TFinding &a, const TFinding &b) { return a.Line() < b.Line(); });
     for (const TFinding &finding : findings)
         out << finding.Text() << '\n';
     out.flush();

@@ -16,9 +16,9 @@
 #include <exception>
 
 TBoardImage::TBoardImage(QWidget *parent)
-    : QWidget(parent), d(std::make_unique<TBoardImagePrivate>())
+    : QWidget(parent), d(std::make_unique<TBoardImagePrivate>(this))
 {
-    d->FPicture.OnChange = [this] { PictureUpdated(); };
+    d->FPicture.SetOnChange([this] { d->PictureUpdated(); });
     resize(105, 105);
     SetStretch(false);
     new TBoardZoom(this);
@@ -62,7 +62,7 @@ void TBoardImage::setPicture(const QString &source)
         return;
     }
     try {
-        LoadPicture();
+        d->LoadPicture();
     } catch (const std::exception &error) {
         qWarning().noquote() << QStringLiteral("%1: cannot show the picture %2: %3")
                                     .arg(objectName(), source, QString::fromUtf8(error.what()));
@@ -71,25 +71,25 @@ void TBoardImage::setPicture(const QString &source)
 
 // A relative path is relative to the form file while the form is designed;
 // at run time, whoever loads the form resolves it.
-void TBoardImage::LoadPicture()
+void TBoardImagePrivate::LoadPicture()
 {
-    QString path = d->FPictureSource;
-    const QString folder = TDesignMode::FormFolder(this);
+    QString path = FPictureSource;
+    const QString folder = TDesignMode::FormFolder(q);
     if (!folder.isEmpty() && QDir::isRelativePath(path) && !path.startsWith(QLatin1Char(':')))
         path = QDir(folder).filePath(path);
     // A form gives the panel its size before its picture, which is then
     // decoded at the scale drawn at that size.
     TPicture picture;
-    picture.SetGraphic(TJpegImage::LoadFromFile(path, size() * devicePixelRatioF()));
-    SetPicture(picture);
+    picture.SetGraphic(TJpegImage::LoadFromFile(path, q->size() * q->devicePixelRatioF()));
+    q->SetPicture(picture);
 }
 
 // A form designer registers the resources of a form only after it has
 // built the form's widgets, so a resource path is tried again until it
 // holds the picture.
-void TBoardImage::RetryDesignPicture()
+void TBoardImagePrivate::RetryDesignPicture()
 {
-    if (d->FPictureSource.isEmpty() || d->FPicture.HasGraphic())
+    if (FPictureSource.isEmpty() || FPicture.HasGraphic())
         return;
     try {
         LoadPicture();
@@ -113,7 +113,7 @@ void TBoardImage::setFirst(const QString &name)
     }
     d->FFirstName = name;
     if (d->FLoaded)
-        ResolveFirst();
+        d->ResolveFirst();
 }
 
 QString TBoardImage::MenuName() const
@@ -131,7 +131,7 @@ void TBoardImage::setMenu(const QString &name)
     }
     d->FMenuName = name;
     if (d->FLoaded)
-        ResolveMenu();
+        d->ResolveMenu();
 }
 
 QStringList TBoardImage::FinishReferenceEdits()
@@ -140,12 +140,12 @@ QStringList TBoardImage::FinishReferenceEdits()
     if (d->FFirstTyped.Editing()) {
         if (!d->FFirstTyped.Finish<TBoardHighlight>(window(), d->FFirstName))
             refused << QStringLiteral("First");
-        ResolveFirst();
+        d->ResolveFirst();
     }
     if (d->FMenuTyped.Editing()) {
         if (!d->FMenuTyped.Finish<QMenuBar>(window(), d->FMenuName))
             refused << QStringLiteral("Menu");
-        ResolveMenu();
+        d->ResolveMenu();
     }
     return refused;
 }
@@ -156,44 +156,44 @@ QStringList TBoardImage::FinishReferenceEdits()
 void TBoardImage::Loaded()
 {
     d->FLoaded = true;
-    KeepAutoSize();
+    d->KeepAutoSize();
     if (!d->FFirstName.isEmpty())
-        ResolveFirst();
+        d->ResolveFirst();
     if (!d->FMenuName.isEmpty())
-        ResolveMenu();
+        d->ResolveMenu();
 }
 
-void TBoardImage::ResolveFirst()
+void TBoardImagePrivate::ResolveFirst()
 {
-    d->FFirst = TComponentReferences::Find<TBoardHighlight>(this, d->FFirstName, "First");
+    FFirst = TComponentReferences::Find<TBoardHighlight>(q, FFirstName, "First");
 }
 
-void TBoardImage::ResolveMenu()
+void TBoardImagePrivate::ResolveMenu()
 {
-    d->FMenu = TComponentReferences::Find<QMenuBar>(this, d->FMenuName, "Menu");
+    FMenu = TComponentReferences::Find<QMenuBar>(q, FMenuName, "Menu");
 }
 
 void TBoardImage::SetStretch(bool value)
 {
-    ChangeDrawing(d->FStretch, value);
+    d->ChangeDrawing(d->FStretch, value);
 }
 
 void TBoardImage::SetCenter(bool value)
 {
-    ChangeDrawing(d->FCenter, value);
+    d->ChangeDrawing(d->FCenter, value);
 }
 
 void TBoardImage::SetScale(bool value)
 {
-    ChangeDrawing(d->FScale, value);
+    d->ChangeDrawing(d->FScale, value);
 }
 
 void TBoardImage::SetTransparent(bool value)
 {
-    ChangeDrawing(d->FTransparent, value);
+    d->ChangeDrawing(d->FTransparent, value);
 }
 
-void TBoardImage::ChangeDrawing(bool &field, bool value)
+void TBoardImagePrivate::ChangeDrawing(bool &field, bool value)
 {
     if (value == field)
         return;
@@ -207,7 +207,7 @@ void TBoardImage::SetAutoSize(bool value)
         return;
     d->FAutoSize = value;
     if (d->FAutoSize)
-        AutoSizeTo(SizeForPicture());
+        d->AutoSizeTo(d->SizeForPicture());
 }
 
 // A form writes its properties in any order: a form designer writes them in
@@ -221,12 +221,12 @@ void TBoardImage::setAutoSize(bool value)
         resize(d->FGivenSize);
 }
 
-void TBoardImage::AutoSizeTo(QSize wanted)
+void TBoardImagePrivate::AutoSizeTo(QSize wanted)
 {
-    if (size() != d->FAutoSizedTo)
-        d->FGivenSize = size();
-    resize(wanted);
-    d->FAutoSizedTo = size();
+    if (q->size() != FAutoSizedTo)
+        FGivenSize = q->size();
+    q->resize(wanted);
+    FAutoSizedTo = q->size();
 }
 
 QRect TBoardImage::DrawRect() const
@@ -241,16 +241,16 @@ QRect TBoardImage::DrawRect() const
     return QRect(0, 0, pw, ph);
 }
 
-QSize TBoardImage::SizeForPicture() const
+QSize TBoardImagePrivate::SizeForPicture() const
 {
-    const int pw = d->FPicture.Width(), ph = d->FPicture.Height();
-    QSize wanted = size();
+    const int pw = FPicture.Width(), ph = FPicture.Height();
+    QSize wanted = q->size();
     // A panel being designed without a picture keeps the size it was given.
-    if (TDesignMode::IsDesigning(this) && (pw <= 0 || ph <= 0))
+    if (TDesignMode::IsDesigning(q) && (pw <= 0 || ph <= 0))
         return wanted;
-    if (d->FAlign == alNone || d->FAlign == alLeft || d->FAlign == alRight)
+    if (FAlign == TBoardImage::alNone || FAlign == TBoardImage::alLeft || FAlign == TBoardImage::alRight)
         wanted.setWidth(pw);
-    if (d->FAlign == alNone || d->FAlign == alTop || d->FAlign == alBottom)
+    if (FAlign == TBoardImage::alNone || FAlign == TBoardImage::alTop || FAlign == TBoardImage::alBottom)
         wanted.setHeight(ph);
     return wanted;
 }
@@ -278,77 +278,77 @@ void TBoardImage::mouseReleaseEvent(QMouseEvent *event)
 void TBoardImage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    KeepAutoSize();
+    d->KeepAutoSize();
 }
 
 // An auto-sized panel takes no size but the one its picture asks for (within
 // its constraints); a panel aligned to an edge gives way along that edge.
-void TBoardImage::KeepAutoSize()
+void TBoardImagePrivate::KeepAutoSize()
 {
-    if (!d->FAutoSize || d->FPicture.Width() <= 0 || d->FPicture.Height() <= 0 || TBoardZoom::IsZoomed(this))
+    if (!FAutoSize || FPicture.Width() <= 0 || FPicture.Height() <= 0 || TBoardZoom::IsZoomed(q))
         return;
-    const QSize wanted = SizeForPicture().boundedTo(maximumSize()).expandedTo(minimumSize());
-    if (wanted != size())
+    const QSize wanted = SizeForPicture().boundedTo(q->maximumSize()).expandedTo(q->minimumSize());
+    if (wanted != q->size())
         AutoSizeTo(wanted);
 }
 
-void TBoardImage::UpdateAspectRatio()
+void TBoardImagePrivate::UpdateAspectRatio()
 {
-    const int pw = d->FPicture.Width(), ph = d->FPicture.Height();
+    const int pw = FPicture.Width(), ph = FPicture.Height();
     if (pw <= 0 || ph <= 0)
         return;
     const double ratio = double(ph) / double(pw);
-    d->FAspectRatio = std::isfinite(ratio) ? ratio : 1.0;
+    FAspectRatio = std::isfinite(ratio) ? ratio : 1.0;
 }
 
-void TBoardImage::PictureUpdated()
+void TBoardImagePrivate::PictureUpdated()
 {
     UpdateAspectRatio();
-    const int pw = d->FPicture.Width(), ph = d->FPicture.Height();
-    if (d->FAutoSize && pw > 0 && ph > 0)
+    const int pw = FPicture.Width(), ph = FPicture.Height();
+    if (FAutoSize && pw > 0 && ph > 0)
         AutoSizeTo(QSize(pw, ph)); // Qt clamps to the constraints
-    if (TJpegImage *graphic = d->FPicture.Graphic()) {
-        graphic->SetTransparent(d->FTransparent);
+    if (TJpegImage *graphic = FPicture.Graphic()) {
+        graphic->SetTransparent(FTransparent);
         SetOpaque(!graphic->Transparent()
-                  && (d->FStretch || (pw >= width() && ph >= height())));
+                  && (FStretch || (pw >= q->width() && ph >= q->height())));
     } else {
         SetOpaque(false);
     }
-    if (!d->FPainting)
-        update();
+    if (!FPainting)
+        q->update();
 }
 
-void TBoardImage::SetOpaque(bool opaque)
+void TBoardImagePrivate::SetOpaque(bool opaque)
 {
     // An opaque panel need not have its background erased before a paint:
     // the picture covers it, so repaints under the mouse do not flicker.
-    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    q->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
-void TBoardImage::RecordDesignPosition()
+void TBoardImagePrivate::RecordDesignPosition()
 {
-    if (d->FDesignRecorded)
+    if (FDesignRecorded)
         return;
-    d->FDesignLeft = x();
-    d->FDesignTop = y();
-    d->FDesignRecorded = true;
+    FDesignLeft = q->x();
+    FDesignTop = q->y();
+    FDesignRecorded = true;
 }
 
-bool TBoardImage::CenterOnParent()
+bool TBoardImagePrivate::CenterOnParent()
 {
-    if (!d->FCenterOnForm || !parentWidget() || TDesignMode::IsDesigning(this) || TBoardZoom::IsZoomed(this))
+    if (!FCenterOnForm || !q->parentWidget() || TDesignMode::IsDesigning(q) || TBoardZoom::IsZoomed(q))
         return false;
-    const QPoint before = pos();
-    const QSize outer = TFormGeometry::ParentOuterSize(this);
-    move((outer.width() - width()) / 2, y());
-    move(x(), (outer.height() - height()) / 2);
-    return pos() != before;
+    const QPoint before = q->pos();
+    const QSize outer = TFormGeometry::ParentOuterSize(q);
+    q->move((outer.width() - q->width()) / 2, q->y());
+    q->move(q->x(), (outer.height() - q->height()) / 2);
+    return q->pos() != before;
 }
 
 void TBoardImage::paintEvent(QPaintEvent *)
 {
-    RecordDesignPosition();
-    if (CenterOnParent()) {
+    d->RecordDesignPosition();
+    if (d->CenterOnParent()) {
         // Qt has already placed this paint at the old position; the move
         // asks for a paint at the new one, which draws the picture.
         update();
@@ -356,8 +356,8 @@ void TBoardImage::paintEvent(QPaintEvent *)
     }
     const bool designing = TDesignMode::IsDesigning(this);
     if (designing) {
-        RetryDesignPicture();
-        KeepDesignAspect();
+        d->RetryDesignPicture();
+        d->KeepDesignAspect();
     }
     const bool wasPainting = d->FPainting;
     d->FPainting = true;
@@ -376,14 +376,14 @@ void TBoardImage::paintEvent(QPaintEvent *)
     }
 }
 
-void TBoardImage::KeepDesignAspect()
+void TBoardImagePrivate::KeepDesignAspect()
 {
-    if (!d->FScale)
+    if (!FScale)
         return;
     // Qt's rounding of halves goes away from zero; ties go to the even one.
-    const int scaled = int(std::nearbyint(width() * d->FAspectRatio));
-    if (scaled != height())
-        resize(width(), scaled);
+    const int scaled = int(std::nearbyint(q->width() * FAspectRatio));
+    if (scaled != q->height())
+        q->resize(q->width(), scaled);
 }
 
 // Drawn over the picture, which would hide it otherwise, so that the
@@ -406,7 +406,7 @@ void TBoardImage::DrawPicture(QPainter &painter) const
 bool TBoardImage::event(QEvent *event)
 {
     if (event->type() == TStartTourEvent::EventType) {
-        StartTour();
+        d->StartTour();
         return true;
     }
     return QWidget::event(event);
@@ -415,11 +415,11 @@ bool TBoardImage::event(QEvent *event)
 // As if the pointer entered First, clicked it and left it: its popup opens
 // and stays pinned. The notifications are the panel's own, not relayed, so
 // First's twins take part as for a real pointer.
-void TBoardImage::StartTour()
+void TBoardImagePrivate::StartTour()
 {
-    if (!d->FFirst)
+    if (!FFirst)
         return;
-    d->FFirst->MouseEnter();
-    d->FFirst->Click();
-    d->FFirst->MouseLeave();
+    FFirst->MouseEnter();
+    FFirst->Click();
+    FFirst->MouseLeave();
 }

@@ -123,25 +123,5 @@ private:
     // the d-pointer through the private class.
     friend class TBoardImagePrivate;
 
-    // Stores a setting that changes how the picture is drawn; an equal value
-    // changes nothing.
-    void ChangeDrawing(bool &field, bool value);
-    void PictureUpdated();
-    void UpdateAspectRatio();
-    void KeepAutoSize();
-    void AutoSizeTo(QSize wanted);
-    // The size the panel wants for its picture, along the edges its
-    // alignment leaves free.
-    QSize SizeForPicture() const;
-    void RecordDesignPosition();
-    bool CenterOnParent();
-    void StartTour();
-    void SetOpaque(bool opaque);
-    void LoadPicture();
-    void RetryDesignPicture();
-    void ResolveFirst();
-    void ResolveMenu();
-    void KeepDesignAspect();
-
     const std::unique_ptr<TBoardImagePrivate> d;
 };

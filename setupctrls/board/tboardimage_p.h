@@ -12,10 +12,35 @@
 
 // What the picture panel keeps behind its d-pointer: the picture and how
 // it is drawn, the position it was designed at, the references by name and
-// the sizes that decide its own; reached through Of().
+// the sizes that decide its own, and the work behind its public functions;
+// reached through Of().
 class TBoardImagePrivate {
 public:
+    explicit TBoardImagePrivate(TBoardImage *image) : q(image) {}
+
     static TBoardImagePrivate &Of(const TBoardImage &image) { return *image.d; }
+
+    // Stores a setting that changes how the picture is drawn; an equal value
+    // changes nothing.
+    void ChangeDrawing(bool &field, bool value);
+    void PictureUpdated();
+    void UpdateAspectRatio();
+    void KeepAutoSize();
+    void AutoSizeTo(QSize wanted);
+    // The size the panel wants for its picture, along the edges its
+    // alignment leaves free.
+    QSize SizeForPicture() const;
+    void RecordDesignPosition();
+    bool CenterOnParent();
+    void StartTour();
+    void SetOpaque(bool opaque);
+    void LoadPicture();
+    void RetryDesignPicture();
+    void ResolveFirst();
+    void ResolveMenu();
+    void KeepDesignAspect();
+
+    TBoardImage *const q;
 
     QPointer<QMenuBar> FMenu;
     QPointer<TBoardHighlight> FFirst;

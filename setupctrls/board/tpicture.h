@@ -4,25 +4,33 @@
 #include "tjpegimage.h"
 
 #include <functional>
-#include <optional>
+#include <memory>
 
-// Holds at most one graphic and reports every change of its content.
+class TPicturePrivate;
+
+// Holds at most one graphic and reports every change of its content. A copy
+// takes the graphic and the change handler.
 class SETUPCTRLS_EXPORT TPicture {
 public:
-    std::function<void()> OnChange;
+    TPicture();
+    TPicture(const TPicture &other);
+    TPicture &operator=(const TPicture &other);
+    ~TPicture();
 
-    bool HasGraphic() const { return FGraphic.has_value(); }
-    TJpegImage *Graphic() { return FGraphic ? &*FGraphic : nullptr; }
-    const TJpegImage *Graphic() const { return FGraphic ? &*FGraphic : nullptr; }
-    int Width() const { return FGraphic ? FGraphic->Width() : 0; }
-    int Height() const { return FGraphic ? FGraphic->Height() : 0; }
+    // Called after every change of the graphic; none at first.
+    const std::function<void()> &OnChange() const;
+    void SetOnChange(std::function<void()> handler);
+
+    bool HasGraphic() const;
+    TJpegImage *Graphic();
+    const TJpegImage *Graphic() const;
+    int Width() const;
+    int Height() const;
 
     void SetGraphic(const TJpegImage &graphic);
     void Assign(const TPicture &source);
     void Clear();
 
 private:
-    void Changed();
-
-    std::optional<TJpegImage> FGraphic;
+    const std::unique_ptr<TPicturePrivate> d;
 };

@@ -57,7 +57,7 @@ QStringList TPanelCheck::JumperErrors(const TJumperFrame *jumper)
     CheckPairs(jumper, findings);
     QStringList errors;
     for (const TFinding &finding : findings)
-        errors.append(finding.Message);
+        errors.append(finding.Message());
     return errors;
 }
 

@@ -79,41 +79,41 @@ void TBoardHighlight::SetHighlightType(THighlightType value)
 
 void TBoardHighlight::paintEvent(QPaintEvent *)
 {
-    Paint();
+    d->Paint();
 }
 
-void TBoardHighlight::Paint()
+void TBoardHighlightPrivate::Paint()
 {
-    if (TDesignMode::IsDesigning(this))
+    if (TDesignMode::IsDesigning(q))
         BuildBitmaps();
-    else if (!d->FPrepared) {
+    else if (!FPrepared) {
         Prepare();
-        d->FPrepared = true;
-    } else if (TBoardZoom::Layouts(parentWidget()) != d->FLooksLayout) {
+        FPrepared = true;
+    } else if (TBoardZoom::Layouts(q->parentWidget()) != FLooksLayout) {
         BuildBitmaps(); // zoomed or panned: other pixels lie under it
     }
-    const QImage &look = d->CurrentLook();
+    const QImage &look = CurrentLook();
     if (look.isNull())
         return;
-    QPainter painter(this);
+    QPainter painter(q);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), look);
 }
 
-void TBoardHighlight::Prepare()
+void TBoardHighlightPrivate::Prepare()
 {
     BuildBitmaps();
-    if (THighlightTwins::OnPicturePanel(this))
-        d->FMenuEntry.AttachTo(static_cast<TBoardImage *>(parentWidget())->Menu());
+    if (THighlightTwins::OnPicturePanel(q))
+        FMenuEntry.AttachTo(static_cast<TBoardImage *>(q->parentWidget())->Menu());
     else
-        d->FMenuEntry.AttachTo(nullptr);
+        FMenuEntry.AttachTo(nullptr);
 }
 
-void TBoardHighlight::BuildBitmaps()
+void TBoardHighlightPrivate::BuildBitmaps()
 {
-    d->FLooksLayout = TBoardZoom::Layouts(parentWidget());
-    d->FLooks.BuildBitmaps(THighlightBackdrop::Render(this), d->FTintColor, d->FNormalBlend,
-                        d->FBrightBlend, d->FHoverBlend);
+    FLooksLayout = TBoardZoom::Layouts(q->parentWidget());
+    FLooks.BuildBitmaps(THighlightBackdrop::Render(q), FTintColor, FNormalBlend,
+                        FBrightBlend, FHoverBlend);
 }
 
 void TBoardHighlight::SetTitle(const QString &value)
@@ -136,46 +136,46 @@ QStringList TBoardHighlight::FinishReferenceEdits()
     QStringList refused;
     if (!FinishRadioPanelEdit())
         refused.append(QStringLiteral("RadioPanel"));
-    if (!FinishSharingEdit())
+    if (!d->FinishSharingEdit())
         refused << QStringLiteral("Title") << QStringLiteral("HighlightType");
     return refused;
 }
 
 void TBoardHighlight::setTitle(const QString &value)
 {
-    KeepSharingBefore();
+    d->KeepSharingBefore();
     SetTitle(value);
 }
 
 void TBoardHighlight::setHighlightType(THighlightType value)
 {
-    KeepSharingBefore();
+    d->KeepSharingBefore();
     SetHighlightType(value);
 }
 
-void TBoardHighlight::KeepSharingBefore()
+void TBoardHighlightPrivate::KeepSharingBefore()
 {
-    if (d->FPanelReference.IsLoaded() && !d->FSharingBefore && TDesignMode::IsDesigning(this))
-        d->FSharingBefore.emplace(d->FTitle, d->FHighlightType);
+    if (FPanelReference.IsLoaded() && !FSharingBefore && TDesignMode::IsDesigning(q))
+        FSharingBefore.emplace(FTitle, FHighlightType);
 }
 
-bool TBoardHighlight::FinishSharingEdit()
+bool TBoardHighlightPrivate::FinishSharingEdit()
 {
-    if (!d->FSharingBefore)
+    if (!FSharingBefore)
         return true;
-    const auto [title, type] = *d->FSharingBefore;
-    d->FSharingBefore.reset();
-    const TBoardHighlight *sharer = RadioPanel() ? THighlightTwins::PanelOwner(this, RadioPanel()) : nullptr;
+    const auto [title, type] = *FSharingBefore;
+    FSharingBefore.reset();
+    const TBoardHighlight *sharer = q->RadioPanel() ? THighlightTwins::PanelOwner(q, q->RadioPanel()) : nullptr;
     if (!sharer)
         return true;
     TMessageBox::Show(QStringLiteral("%1 shares %2 with %3 (title \"%4\", %5). Circles share a panel only when they "
                                      "have one title and type: %1 keeps its title \"%6\" and its type.")
-                          .arg(objectName(), RadioPanel()->objectName(), sharer->objectName(), sharer->Title(),
+                          .arg(q->objectName(), q->RadioPanel()->objectName(), sharer->objectName(), sharer->Title(),
                                THighlightTypes::KindName(sharer->HighlightType()), title),
                       QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONERROR);
-    SetTitle(title);
-    SetHighlightType(type);
-    update();
+    q->SetTitle(title);
+    q->SetHighlightType(type);
+    q->update();
     return false;
 }
 
@@ -232,23 +232,23 @@ void TBoardHighlight::mouseReleaseEvent(QMouseEvent *event)
 
 void TBoardHighlight::MouseEnter()
 {
-    if (EnterAlone())
-        THighlightTwins::ForOthers(this, [](TBoardHighlight *twin) { twin->EnterAlone(); });
+    if (d->EnterAlone())
+        THighlightTwins::ForOthers(this, [](TBoardHighlight *twin) { TBoardHighlightPrivate::Of(*twin).EnterAlone(); });
 }
 
 // On a form being designed a popup would carry the option panel off the
 // form; the pointer only points there.
-bool TBoardHighlight::EnterAlone()
+bool TBoardHighlightPrivate::EnterAlone()
 {
-    if (TDesignMode::IsDesigning(this))
+    if (TDesignMode::IsDesigning(q))
         return false;
-    d->FPopup.StopAwaitingPointer(); // back on the circle before reaching the popup
-    if (d->FHovered)
+    FPopup.StopAwaitingPointer(); // back on the circle before reaching the popup
+    if (FHovered)
         return false;
-    d->FHovered = true;
-    update();
-    if (d->FCreatePopup)
-        d->FPopup.Show();
+    FHovered = true;
+    q->update();
+    if (FCreatePopup)
+        FPopup.Show();
     return true;
 }
 
@@ -256,17 +256,17 @@ void TBoardHighlight::MouseLeave()
 {
     if (!d->FHovered)
         return;
-    LeaveAlone();
-    THighlightTwins::ForOthers(this, [](TBoardHighlight *twin) { twin->LeaveAlone(); });
+    d->LeaveAlone();
+    THighlightTwins::ForOthers(this, [](TBoardHighlight *twin) { TBoardHighlightPrivate::Of(*twin).LeaveAlone(); });
 }
 
-void TBoardHighlight::LeaveAlone()
+void TBoardHighlightPrivate::LeaveAlone()
 {
-    if (!d->FHovered)
+    if (!FHovered)
         return;
-    if (d->FPopup.Form() && !d->FPopup.Pinned()) {
-        d->FPopup.FollowPointerFromCircle();
-    } else if (!d->FPopup.Form() && !d->FCreatePopup) {
+    if (FPopup.Form() && !FPopup.Pinned()) {
+        FPopup.FollowPointerFromCircle();
+    } else if (!FPopup.Form() && !FCreatePopup) {
         // Without a popup nothing else would ever end the hover look.
         Unhover();
     }
@@ -284,48 +284,50 @@ void TBoardHighlight::Pin()
         d->FPopup.MarkPinned();
         d->FMenuEntry.SetCheck(true);
     }
-    THighlightTwins::ForAll(this, [](TBoardHighlight *twin) { twin->PinAndFocus(); });
+    THighlightTwins::ForAll(this, [](TBoardHighlight *twin) { TBoardHighlightPrivate::Of(*twin).PinAndFocus(); });
 }
 
-void TBoardHighlight::PinAndFocus()
+void TBoardHighlightPrivate::PinAndFocus()
 {
-    if (!d->FPopup.Form())
+    if (!FPopup.Form())
         return;
     // A popup closed from the keyboard while the pointer stayed here is
     // hidden: it opens again as on a hover, lighting this circle and its
     // twins, rather than asking to focus a hidden window.
-    if (!d->FPopup.Form()->isVisible())
-        MouseEnter();
-    d->FPopup.MarkPinned();
-    d->FMenuEntry.SetCheck(true);
-    d->FPopup.ShowAndActivate();
+    if (!FPopup.Form()->isVisible())
+        q->MouseEnter();
+    FPopup.MarkPinned();
+    FMenuEntry.SetCheck(true);
+    FPopup.ShowAndActivate();
 }
 
 void TBoardHighlight::SetPopupActive(bool value)
 {
-    SetPopupActiveAlone(value);
-    THighlightTwins::ForOthers(this, [value](TBoardHighlight *twin) { twin->SetPopupActiveAlone(value); });
+    d->SetPopupActiveAlone(value);
+    THighlightTwins::ForOthers(this, [value](TBoardHighlight *twin) {
+        TBoardHighlightPrivate::Of(*twin).SetPopupActiveAlone(value);
+    });
 }
 
-void TBoardHighlight::SetPopupActiveAlone(bool value)
+void TBoardHighlightPrivate::SetPopupActiveAlone(bool value)
 {
-    d->FPopupActive = value;
-    raise();
-    update();
+    FPopupActive = value;
+    q->raise();
+    q->update();
 }
 
-void TBoardHighlight::Unhover()
+void TBoardHighlightPrivate::Unhover()
 {
-    d->FHovered = false;
-    update();
+    FHovered = false;
+    q->update();
 }
 
 void TBoardHighlight::PopupClose()
 {
     d->FPopup.Closed();
     d->FMenuEntry.SetCheck(false);
-    Unhover();
-    THighlightTwins::ForAll(this, [](TBoardHighlight *twin) { twin->Unhover(); });
+    d->Unhover();
+    THighlightTwins::ForAll(this, [](TBoardHighlight *twin) { TBoardHighlightPrivate::Of(*twin).Unhover(); });
 }
 
 void TBoardHighlight::MenuItemClick(QObject *sender)
@@ -350,24 +352,24 @@ void TBoardHighlight::MenuItemClick(QObject *sender)
 
 void TBoardHighlight::PreviousClick(QObject *)
 {
-    Navigate(-1);
+    d->Navigate(-1);
 }
 
 void TBoardHighlight::NextClick(QObject *)
 {
-    Navigate(+1);
+    d->Navigate(+1);
 }
 
-void TBoardHighlight::Navigate(int step)
+void TBoardHighlightPrivate::Navigate(int step)
 {
-    QAction *target = d->FMenuEntry.Neighbour(step);
+    QAction *target = FMenuEntry.Neighbour(step);
     if (!target)
         return;
-    d->FPopup.Close();
+    FPopup.Close();
     // The entry's handler is the highlight that made it; a host's own entry
     // has none. Passing this highlight, not the entry, always opens it.
     if (auto *owner = qobject_cast<TBoardHighlight *>(target->data().value<QObject *>()))
-        owner->MenuItemClick(this);
+        owner->MenuItemClick(q);
 }
 
 void TBoardHighlight::DoneClick(QObject *)

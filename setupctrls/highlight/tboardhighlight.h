@@ -115,19 +115,5 @@ private:
     // the d-pointer through the private class.
     friend class TBoardHighlightPrivate;
 
-    void Paint();
-    void Prepare();
-    void BuildBitmaps();
-    // What the pointer's coming and going does to this highlight alone;
-    // false from EnterAlone when it changed nothing.
-    bool EnterAlone();
-    void LeaveAlone();
-    void PinAndFocus();
-    void SetPopupActiveAlone(bool value);
-    void Unhover();
-    void KeepSharingBefore();
-    bool FinishSharingEdit();
-    void Navigate(int step);
-
     const std::unique_ptr<TBoardHighlightPrivate> d;
 };

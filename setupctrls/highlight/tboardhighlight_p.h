@@ -14,15 +14,15 @@
 #include <utility>
 
 // What a highlight keeps behind its d-pointer: its looks, the state of
-// hover and popup, its titles, and the parts that handle its panel
-// reference, menu entry and popup window.
+// hover and popup, its titles, the parts that handle its panel reference,
+// menu entry and popup window, and the work behind its public functions.
 //
 // The parts of the component set that work on a highlight, and the tests,
 // reach these through Of(); none of it is part of the installed interface.
 class TBoardHighlightPrivate {
 public:
     explicit TBoardHighlightPrivate(TBoardHighlight *highlight)
-        : FPanelReference(highlight), FMenuEntry(highlight), FPopup(highlight)
+        : q(highlight), FPanelReference(highlight), FMenuEntry(highlight), FPopup(highlight)
     {
     }
 
@@ -32,6 +32,22 @@ public:
     TPopupForm *Popup() const { return FPopup.Form(); }
     // The look a paint copies now.
     const QImage &CurrentLook() const { return FLooks.Look(FHovered, FPopupActive); }
+
+    void Paint();
+    void Prepare();
+    void BuildBitmaps();
+    // What the pointer's coming and going does to this highlight alone;
+    // false from EnterAlone when it changed nothing.
+    bool EnterAlone();
+    void LeaveAlone();
+    void PinAndFocus();
+    void SetPopupActiveAlone(bool value);
+    void Unhover();
+    void KeepSharingBefore();
+    bool FinishSharingEdit();
+    void Navigate(int step);
+
+    TBoardHighlight *const q;
 
     bool FCreatePopup = true;
     // Looks and type.

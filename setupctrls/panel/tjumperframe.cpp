@@ -19,7 +19,7 @@
 #include <typeinfo>
 
 TJumperFrame::TJumperFrame(QWidget *parent, QSize initialSize)
-    : QWidget(parent), d(std::make_unique<TJumperFramePrivate>())
+    : QWidget(parent), d(std::make_unique<TJumperFramePrivate>(this))
 {
     static const bool accessible = (QAccessible::installFactory(&TJumperAccessible::Create), true);
     Q_UNUSED(accessible);
@@ -45,9 +45,9 @@ void TJumperFrame::setPinOneMark(bool value) { Change(d->FPinOneMark, value); }
 bool TJumperFrame::ShowCaption() const { return d->FShowCaption; }
 void TJumperFrame::Loaded() { d->FLoaded = true; }
 
-bool TJumperFrame::InHorizontalPair() const
+bool TJumperFramePrivate::InHorizontalPair() const
 {
-    return d->FOrientation == otUp || d->FOrientation == otDown;
+    return FOrientation == otUp || FOrientation == otDown;
 }
 
 QString TJumperFrame::Caption() const
@@ -62,48 +62,48 @@ void TJumperFrame::SetCaption(const QString &value)
     d->FCaption = value;
     setToolTip(value);
     UpdateAccessibleName();
-    PlaceCaption();
+    d->PlaceCaption();
 }
 
 void TJumperFrame::setShowCaption(bool value)
 {
     d->FShowCaption = value;
-    PlaceCaption();
+    d->PlaceCaption();
 }
 
 // The caption is a label of the jumper's parent, so that it may reach past
 // the jumper; the jumper's accessible name already says it.
-void TJumperFrame::PlaceCaption()
+void TJumperFramePrivate::PlaceCaption()
 {
-    if (!d->FShowCaption || !parentWidget()) {
-        delete d->FCaptionLabel;
+    if (!FShowCaption || !q->parentWidget()) {
+        delete FCaptionLabel;
         return;
     }
-    if (!d->FCaptionLabel) {
-        d->FCaptionLabel = new QLabel(parentWidget());
-        d->FCaptionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-        d->FCaptionLabel->setAccessibleName(QString());
-        d->FCaptionLabel->setProperty("JumperCaption", true);
+    if (!FCaptionLabel) {
+        FCaptionLabel = new QLabel(q->parentWidget());
+        FCaptionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        FCaptionLabel->setAccessibleName(QString());
+        FCaptionLabel->setProperty("JumperCaption", true);
     }
-    d->FCaptionLabel->setText(Caption());
-    d->FCaptionLabel->adjustSize();
+    FCaptionLabel->setText(q->Caption());
+    FCaptionLabel->adjustSize();
     constexpr int Gap = 4;
-    d->FCaptionLabel->move(x() + width() + Gap, y() + (height() - d->FCaptionLabel->height()) / 2);
-    d->FCaptionLabel->setVisible(!isHidden());
+    FCaptionLabel->move(q->x() + q->width() + Gap, q->y() + (q->height() - FCaptionLabel->height()) / 2);
+    FCaptionLabel->setVisible(!q->isHidden());
 }
 
 void TJumperFrame::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
     if (d->FCaptionLabel)
-        PlaceCaption();
+        d->PlaceCaption();
 }
 
 void TJumperFrame::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (d->FCaptionLabel)
-        PlaceCaption();
+        d->PlaceCaption();
 }
 
 void TJumperFrame::UpdateAccessibleName()
@@ -130,12 +130,12 @@ void TJumperFrame::SetOrientation(TOrientationType value)
     }
     if (value == d->FOrientation)
         return;
-    const bool wasHorizontal = InHorizontalPair();
+    const bool wasHorizontal = d->InHorizontalPair();
     d->FOrientation = value;
     // The size follows at the next paint, so that a size stored together
     // with the orientation is taken as it stands. Crossing back before that
     // paint cancels the swap: the size already fits again.
-    if (InHorizontalPair() != wasHorizontal)
+    if (d->InHorizontalPair() != wasHorizontal)
         d->FSwapPending = !d->FSwapPending;
     update();
 }
@@ -160,7 +160,7 @@ void TJumperFrame::SetBorderStyle(TBorderStyle value)
     Change(d->FBorderStyle, value);
 }
 
-QPoint TJumperFrame::TurnedPosition(TOrientationType orientation, int x, int y, int w, int h)
+QPoint TJumperFramePrivate::TurnedPosition(TOrientationType orientation, int x, int y, int w, int h)
 {
     switch (orientation) {
     case otUp:
@@ -234,9 +234,9 @@ TRadioPanel *TJumperFrame::ParentRadioPanel() const
     return nullptr;
 }
 
-QColor TJumperFrame::BackgroundColor() const
+QColor TJumperFramePrivate::BackgroundColor() const
 {
-    if (const TRadioPanel *panel = ParentRadioPanel())
+    if (const TRadioPanel *panel = q->ParentRadioPanel())
         return panel->Color();
     return QApplication::palette().color(QPalette::Button);
 }
@@ -245,27 +245,27 @@ void TJumperFrame::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
     const bool deviceGrid = ratio != std::round(ratio);
-    SizeDrawing(deviceGrid ? ratio : 1.0);
+    d->SizeDrawing(deviceGrid ? ratio : 1.0);
     {
         QPainter canvas(&d->FDrawing);
         // The picture sets pen and brush freely; the canvas is left as found.
         const QPen keptPen = canvas.pen();
         const QBrush keptBrush = canvas.brush();
-        FillBackground(canvas);
+        d->FillBackground(canvas);
         DrawPicture(canvas, d->FDrawing.width(), d->FDrawing.height());
         if (d->FPinOneMark)
-            DrawPinOneMark(canvas, d->FDrawing.width(), d->FDrawing.height());
+            d->DrawPinOneMark(canvas, d->FDrawing.width(), d->FDrawing.height());
         canvas.setPen(keptPen);
         canvas.setBrush(keptBrush);
     }
-    TurnDrawing();
-    ApplyPendingSwap();
+    d->TurnDrawing();
+    d->ApplyPendingSwap();
     if (deviceGrid)
-        CopyToDevicePixels(ratio);
+        d->CopyToDevicePixels(ratio);
     else
-        CopyToSurface();
+        d->CopyToSurface();
     if (hasFocus() && d->FFocusRing && TFocusCues::Visible())
-        DrawFocusIndication();
+        d->DrawFocusIndication();
     d->FPainted = true;
 }
 
@@ -275,35 +275,35 @@ void TJumperFrame::paintEvent(QPaintEvent *)
 // height, so that the pins are centred and the outline is one device pixel
 // on every side; enlarged from program pixels it would take one or two
 // device pixels by where it falls.
-void TJumperFrame::SizeDrawing(qreal ratio)
+void TJumperFramePrivate::SizeDrawing(qreal ratio)
 {
-    QSize upright = InHorizontalPair() ? size() : size().transposed();
+    QSize upright = InHorizontalPair() ? q->size() : q->size().transposed();
     if (ratio != 1.0)
         upright = QSize(int(upright.width() * ratio) & ~1, int(upright.height() * ratio) & ~1);
-    if (d->FDrawing.size() != upright)
-        d->FDrawing = QImage(upright, QImage::Format_RGB32);
+    if (FDrawing.size() != upright)
+        FDrawing = QImage(upright, QImage::Format_RGB32);
 }
 
-void TJumperFrame::FillBackground(QPainter &canvas)
+void TJumperFramePrivate::FillBackground(QPainter &canvas)
 {
     const QColor background = BackgroundColor();
-    SetPenAndBrush(canvas, background, background);
-    DrawRectangle(canvas, d->FDrawing.rect());
+    TJumperFrame::SetPenAndBrush(canvas, background, background);
+    TJumperFrame::DrawRectangle(canvas, FDrawing.rect());
 }
 
-void TJumperFrame::TurnDrawing()
+void TJumperFramePrivate::TurnDrawing()
 {
-    const int w = d->FDrawing.width();
-    const int h = d->FDrawing.height();
+    const int w = FDrawing.width();
+    const int h = FDrawing.height();
     const QSize turned = InHorizontalPair() ? QSize(w, h) : QSize(h, w);
-    if (d->FTurned.size() != turned)
-        d->FTurned = QImage(turned, QImage::Format_RGB32);
-    uchar *target = d->FTurned.bits();
-    const qsizetype targetLine = d->FTurned.bytesPerLine();
+    if (FTurned.size() != turned)
+        FTurned = QImage(turned, QImage::Format_RGB32);
+    uchar *target = FTurned.bits();
+    const qsizetype targetLine = FTurned.bytesPerLine();
     for (int y = 0; y < h; ++y) {
-        const auto *source = reinterpret_cast<const QRgb *>(d->FDrawing.constScanLine(y));
+        const auto *source = reinterpret_cast<const QRgb *>(FDrawing.constScanLine(y));
         for (int x = 0; x < w; ++x) {
-            const QPoint to = TurnedPosition(d->FOrientation, x, y, w, h);
+            const QPoint to = TurnedPosition(FOrientation, x, y, w, h);
             reinterpret_cast<QRgb *>(target + to.y() * targetLine)[to.x()] = source[x];
         }
     }
@@ -312,62 +312,62 @@ void TJumperFrame::TurnDrawing()
 // Only a control that has been painted swaps: before that, its size was
 // given for the orientation it has now. The resize repaints the control at
 // once, replacing this paint's picture made for the old size.
-void TJumperFrame::ApplyPendingSwap()
+void TJumperFramePrivate::ApplyPendingSwap()
 {
-    if (!d->FSwapPending)
+    if (!FSwapPending)
         return;
-    d->FSwapPending = false;
-    if (!d->FPainted)
+    FSwapPending = false;
+    if (!FPainted)
         return;
-    resize(height(), width());
-    emit sizeSwapped();
+    q->resize(q->height(), q->width());
+    emit q->sizeSwapped();
 }
 
 // Pin 1 is the leftmost pin of the upright drawing: the mark lies left of
 // it, on the middle line, where neither jumper nor pin reaches.
-void TJumperFrame::DrawPinOneMark(QPainter &canvas, int width, int height) const
+void TJumperFramePrivate::DrawPinOneMark(QPainter &canvas, int width, int height) const
 {
     Q_UNUSED(width);
     const int side = std::max(2, height / 6);
     const int top = height / 2 - side / 2;
     canvas.setPen(Qt::NoPen);
     canvas.setBrush(Qt::white);
-    DrawRectangle(canvas, Box(2, top, 2 + side, top + side));
+    TJumperFrame::DrawRectangle(canvas, TJumperFrame::Box(2, top, 2 + side, top + side));
 }
 
 // The shapes are pixel art, laid out pixel by pixel at the control's size:
 // on a screen with more device pixels per pixel each drawing pixel becomes a
 // block of device pixels, never smoothed, so edges stay crisp.
-void TJumperFrame::CopyToSurface()
+void TJumperFramePrivate::CopyToSurface()
 {
-    QPainter surface(this);
+    QPainter surface(q);
     surface.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    d->FTurned.setDevicePixelRatio(1.0);
-    surface.drawImage(QRect(0, 0, width(), height()), d->FTurned, QRect(0, 0, width(), height()));
+    FTurned.setDevicePixelRatio(1.0);
+    surface.drawImage(QRect(0, 0, q->width(), q->height()), FTurned, QRect(0, 0, q->width(), q->height()));
 }
 
 // One drawing pixel to one device pixel; the device pixels that the even
 // drawing leaves at the right and bottom show the background.
-void TJumperFrame::CopyToDevicePixels(qreal ratio)
+void TJumperFramePrivate::CopyToDevicePixels(qreal ratio)
 {
-    QPainter surface(this);
+    QPainter surface(q);
     surface.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    surface.fillRect(rect(), BackgroundColor());
-    d->FTurned.setDevicePixelRatio(ratio);
-    surface.drawImage(QPointF(0, 0), d->FTurned);
+    surface.fillRect(q->rect(), BackgroundColor());
+    FTurned.setDevicePixelRatio(ratio);
+    surface.drawImage(QPointF(0, 0), FTurned);
 }
 
 // A dotted ring of alternating black and white on the outermost pixels,
 // seen on every colour; an unfocused jumper shows only its drawing.
-void TJumperFrame::DrawFocusIndication()
+void TJumperFramePrivate::DrawFocusIndication()
 {
-    QPainter surface(this);
+    QPainter surface(q);
     QPen dots(Qt::black, 1, Qt::CustomDashLine);
     dots.setDashPattern({1, 1});
     surface.setPen(dots);
     surface.setBackgroundMode(Qt::OpaqueMode);
     surface.setBackground(Qt::white);
-    surface.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+    surface.drawRect(QRectF(0.5, 0.5, q->width() - 1, q->height() - 1));
 }
 
 void TJumperFrame::mousePressEvent(QMouseEvent *event)
@@ -397,7 +397,7 @@ void TJumperFrame::mouseReleaseEvent(QMouseEvent *event)
 void TJumperFrame::keyPressEvent(QKeyEvent *event)
 {
     TFocusCues::Show();
-    ShowFocusRing();
+    d->ShowFocusRing();
     switch (event->key()) {
     case Qt::Key_Space:
         if (!event->isAutoRepeat())
@@ -424,12 +424,12 @@ void TJumperFrame::focusInEvent(QFocusEvent *event)
     QWidget::focusInEvent(event);
 }
 
-void TJumperFrame::ShowFocusRing()
+void TJumperFramePrivate::ShowFocusRing()
 {
-    if (d->FFocusRing)
+    if (FFocusRing)
         return;
-    d->FFocusRing = true;
-    update();
+    FFocusRing = true;
+    q->update();
 }
 
 void TJumperFrame::focusOutEvent(QFocusEvent *event)

@@ -175,22 +175,6 @@ private:
     // the d-pointer through the private class.
     friend class TJumperFramePrivate;
 
-    // Where pixel (x, y) of a w × h upright drawing lands once turned.
-    static QPoint TurnedPosition(TOrientationType orientation, int x, int y, int w, int h);
-    // otUp and otDown: the header is wider than high.
-    bool InHorizontalPair() const;
-    QColor BackgroundColor() const;
-    void SizeDrawing(qreal ratio);
-    void FillBackground(QPainter &canvas);
-    void TurnDrawing();
-    void ApplyPendingSwap();
-    void CopyToSurface();
-    void CopyToDevicePixels(qreal ratio);
-    void DrawFocusIndication();
-    void DrawPinOneMark(QPainter &canvas, int width, int height) const;
-    void PlaceCaption();
-    void ShowFocusRing();
-
     const std::unique_ptr<TJumperFramePrivate> d;
 };
 

@@ -9,10 +9,31 @@
 
 // What a jumper drawing keeps behind its d-pointer: its caption, colours
 // and orientation, the two off-screen images and the state of its focus
-// ring, caption label and entry edits; reached through Of().
+// ring, caption label and entry edits, and the work behind its public
+// functions; reached through Of().
 class TJumperFramePrivate {
 public:
+    explicit TJumperFramePrivate(TJumperFrame *jumper) : q(jumper) {}
+
     static TJumperFramePrivate &Of(const TJumperFrame &jumper) { return *jumper.d; }
+
+    // Where pixel (x, y) of a w × h upright drawing lands once turned.
+    static QPoint TurnedPosition(TOrientationType orientation, int x, int y, int w, int h);
+    // otUp and otDown: the header is wider than high.
+    bool InHorizontalPair() const;
+    QColor BackgroundColor() const;
+    void SizeDrawing(qreal ratio);
+    void FillBackground(QPainter &canvas);
+    void TurnDrawing();
+    void ApplyPendingSwap();
+    void CopyToSurface();
+    void CopyToDevicePixels(qreal ratio);
+    void DrawFocusIndication();
+    void DrawPinOneMark(QPainter &canvas, int width, int height) const;
+    void PlaceCaption();
+    void ShowFocusRing();
+
+    TJumperFrame *const q;
 
     QString FCaption;
     TJumperFrame::TOrientationType FOrientation = TJumperFrame::otUp;

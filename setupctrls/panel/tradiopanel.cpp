@@ -14,7 +14,7 @@
 #include <typeinfo>
 
 TRadioPanel::TRadioPanel(QWidget *parent)
-    : QWidget(parent), d(std::make_unique<TRadioPanelPrivate>())
+    : QWidget(parent), d(std::make_unique<TRadioPanelPrivate>(this))
 {
     static const bool accessible = (QAccessible::installFactory(&TRadioPanelAccessible::Create),
                                     QAccessible::installFactory(&TPanelLabelAccessible::Create),
@@ -95,7 +95,7 @@ void TRadioPanel::setList(const QString &name)
     }
     d->FListName = name;
     if (d->FLoaded)
-        Link();
+        d->Link();
 }
 
 QStringList TRadioPanel::FinishReferenceEdits()
@@ -112,16 +112,16 @@ void TRadioPanel::Loaded()
     d->FLoaded = true;
     if (TDesignMode::IsDesigning(this))
         show();
-    Link();
+    d->Link();
 }
 
-void TRadioPanel::Link()
+void TRadioPanelPrivate::Link()
 {
-    delete d->FLink;
-    if (TDesignMode::IsDesigning(this))
+    delete FLink;
+    if (TDesignMode::IsDesigning(q))
         return;
-    if (auto *list = TComponentReferences::FindIn<QComboBox>(this, this, d->FListName, "List"))
-        d->FLink = new TListJumperLink(this, list);
+    if (auto *list = TComponentReferences::FindIn<QComboBox>(q, q, FListName, "List"))
+        FLink = new TListJumperLink(q, list);
 }
 
 QStringList TRadioPanel::OptionKeys() const

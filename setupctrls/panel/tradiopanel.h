@@ -93,7 +93,5 @@ signals:
     void deactivated();
 
 private:
-    void Link();
-
     const std::unique_ptr<TRadioPanelPrivate> d;
 };

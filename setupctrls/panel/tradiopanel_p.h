@@ -2,6 +2,7 @@
 
 #include "tanchorset.h"
 #include "tlistjumperlink_p.h"
+#include "tradiopanel.h"
 #include "ttypedreference_p.h"
 
 #include <QPointer>
@@ -12,6 +13,14 @@
 // layout in the popup, its list and option, and the link to its jumpers.
 class TRadioPanelPrivate {
 public:
+    explicit TRadioPanelPrivate(TRadioPanel *panel) : q(panel) {}
+
+    // Links the named list to the panel's jumpers, in place of any link
+    // before; nothing while designed.
+    void Link();
+
+    TRadioPanel *const q;
+
     bool FRadioEnabled = false;
     int FMemoHeight = 58;
     bool FInPopup = false;

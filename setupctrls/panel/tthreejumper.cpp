@@ -20,7 +20,7 @@ QString PairName(const QString &name)
 } // namespace
 
 TThreeJumper::TThreeJumper(QWidget *parent)
-    : TJumperFrame(parent, QSize(43, 18)), d(std::make_unique<TThreeJumperPrivate>())
+    : TJumperFrame(parent, QSize(43, 18)), d(std::make_unique<TThreeJumperPrivate>(this))
 {
     UpdateAccessibleName();
 }
@@ -141,13 +141,13 @@ void TThreeJumper::SetAllowOpen(bool value)
 
 void TThreeJumper::Click()
 {
-    SetJumperState(NextState());
+    SetJumperState(d->NextState());
     TJumperFrame::Click();
 }
 
-TJumperState TThreeJumper::NextState() const
+TJumperState TThreeJumperPrivate::NextState() const
 {
-    switch (d->FJumperState) {
+    switch (FJumperState) {
     case jsOpen:
         return jsLeft;
     case jsLeft:
@@ -155,7 +155,7 @@ TJumperState TThreeJumper::NextState() const
     case jsRight:
         break;
     }
-    return d->FAllowOpen ? jsOpen : jsLeft;
+    return FAllowOpen ? jsOpen : jsLeft;
 }
 
 TJumperState TThreeJumper::PreviousState() const
@@ -171,45 +171,44 @@ TJumperState TThreeJumper::PreviousState() const
     return d->FAllowOpen ? jsOpen : jsRight;
 }
 
-TThreeJumper::TPinLayout TThreeJumper::Layout(int width, int height)
+TThreeJumperPrivate::TPinLayout TThreeJumperPrivate::Layout(int width, int height)
 {
-    const int a = RoundHalfEven((width - 2) / 4.5);
+    const int a = TThreeJumper::RoundHalfEven((width - 2) / 4.5);
     TPinLayout pins;
     pins.Pin1 = a + 1;
     pins.Pin2 = width / 2;
     pins.Y = height / 2;
-    pins.Radius = std::min(a / 3, RoundHalfEven((height - 2) / 4.0));
+    pins.Radius = std::min(a / 3, TThreeJumper::RoundHalfEven((height - 2) / 4.0));
     pins.Gap = pins.Pin2 - pins.Pin1 + 2;
     return pins;
 }
 
 void TThreeJumper::DrawPicture(QPainter &canvas, int width, int height)
 {
-    const TPinLayout pins = Layout(width, height);
+    const auto pins = TThreeJumperPrivate::Layout(width, height);
     DrawBody(canvas, width, height);
-    DrawJumper(canvas, pins, width, height);
-    DrawPins(canvas, pins, width);
+    d->DrawJumper(canvas, pins, width, height);
+    d->DrawPins(canvas, pins, width);
 }
 
 // The jumper covers one pair over the full height and is always outlined,
 // so that it stands out from the body whatever BorderStyle says.
-void TThreeJumper::DrawJumper(QPainter &canvas, const TPinLayout &pins, int width,
-                              int height) const
+void TThreeJumperPrivate::DrawJumper(QPainter &canvas, const TPinLayout &pins, int width, int height) const
 {
-    SetPenAndBrush(canvas, Qt::black, TColors::ToQColor(JumperColor()));
+    TThreeJumper::SetPenAndBrush(canvas, Qt::black, TColors::ToQColor(q->JumperColor()));
     const int reach = pins.Gap / 2;
-    if (d->FJumperState == jsLeft)
-        DrawRectangle(canvas, Box(0, 0, pins.Pin2 + reach, height));
-    else if (d->FJumperState == jsRight)
-        DrawRectangle(canvas, Box(pins.Pin2 - reach, 0, width, height));
+    if (FJumperState == jsLeft)
+        TThreeJumper::DrawRectangle(canvas, TThreeJumper::Box(0, 0, pins.Pin2 + reach, height));
+    else if (FJumperState == jsRight)
+        TThreeJumper::DrawRectangle(canvas, TThreeJumper::Box(pins.Pin2 - reach, 0, width, height));
 }
 
-void TThreeJumper::DrawPins(QPainter &canvas, const TPinLayout &pins, int width) const
+void TThreeJumperPrivate::DrawPins(QPainter &canvas, const TPinLayout &pins, int width) const
 {
     canvas.setPen(Qt::NoPen);
-    canvas.setBrush(TColors::ToQColor(PinColor()));
+    canvas.setBrush(TColors::ToQColor(q->PinColor()));
     const int r = pins.Radius;
     const int y = pins.Y;
     for (const int x : {pins.Pin1, pins.Pin2, width - pins.Pin1})
-        DrawEllipse(canvas, Box(x - r, y - r, x + r, y + r));
+        TThreeJumper::DrawEllipse(canvas, TThreeJumper::Box(x - r, y - r, x + r, y + r));
 }

@@ -67,19 +67,8 @@ protected:
     void EndEntryEdits(bool keep) override;
 
 private:
-    // Positions in the upright drawing, from its size.
-    struct TPinLayout {
-        int Pin1;   // x of pin 1's centre; pin 3 lies as far from the right
-        int Pin2;   // x of pin 2's centre
-        int Y;      // y of all centres
-        int Radius;
-        int Gap;    // how far a jumper reaches past pin 2
-    };
-    static TPinLayout Layout(int width, int height);
-
-    TJumperState NextState() const;
-    void DrawJumper(QPainter &canvas, const TPinLayout &pins, int width, int height) const;
-    void DrawPins(QPainter &canvas, const TPinLayout &pins, int width) const;
+    // The private class draws with the drawing helpers of TJumperFrame.
+    friend class TThreeJumperPrivate;
 
     const std::unique_ptr<TThreeJumperPrivate> d;
 };

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 TTwoJumper::TTwoJumper(QWidget *parent)
-    : TJumperFrame(parent, QSize(34, 18)), d(std::make_unique<TTwoJumperPrivate>())
+    : TJumperFrame(parent, QSize(34, 18)), d(std::make_unique<TTwoJumperPrivate>(this))
 {
     UpdateAccessibleName();
 }
@@ -79,30 +79,30 @@ void TTwoJumper::Click()
 void TTwoJumper::DrawPicture(QPainter &canvas, int width, int height)
 {
     if (d->FClosed)
-        DrawJumper(canvas, width, height);
+        d->DrawJumper(canvas, width, height);
     else
         DrawBody(canvas, width, height);
-    DrawPins(canvas, width, height);
+    d->DrawPins(canvas, width, height);
 }
 
 // A fitted jumper hides the whole header.
-void TTwoJumper::DrawJumper(QPainter &canvas, int width, int height) const
+void TTwoJumperPrivate::DrawJumper(QPainter &canvas, int width, int height) const
 {
-    const QColor fill = TColors::ToQColor(JumperColor());
-    const QColor outline = BorderStyle() == bsSingle ? QColor(Qt::black) : fill;
-    SetPenAndBrush(canvas, outline, fill);
-    DrawRectangle(canvas, Box(0, 0, width, height));
+    const QColor fill = TColors::ToQColor(q->JumperColor());
+    const QColor outline = q->BorderStyle() == bsSingle ? QColor(Qt::black) : fill;
+    TTwoJumper::SetPenAndBrush(canvas, outline, fill);
+    TTwoJumper::DrawRectangle(canvas, TTwoJumper::Box(0, 0, width, height));
 }
 
-void TTwoJumper::DrawPins(QPainter &canvas, int width, int height) const
+void TTwoJumperPrivate::DrawPins(QPainter &canvas, int width, int height) const
 {
-    const int a = RoundHalfEven(width / 3.5);
+    const int a = TTwoJumper::RoundHalfEven(width / 3.5);
     const int pin1 = a + 1;
     const int pin2 = width - pin1;
     const int y = height / 2;
-    const int r = std::min(a / 3, RoundHalfEven(height / 4.0));
+    const int r = std::min(a / 3, TTwoJumper::RoundHalfEven(height / 4.0));
     canvas.setPen(Qt::NoPen);
-    canvas.setBrush(TColors::ToQColor(PinColor()));
-    DrawEllipse(canvas, Box(pin1 - r, y - r, pin1 + r, y + r));
-    DrawEllipse(canvas, Box(pin2 - r, y - r, pin2 + r, y + r));
+    canvas.setBrush(TColors::ToQColor(q->PinColor()));
+    TTwoJumper::DrawEllipse(canvas, TTwoJumper::Box(pin1 - r, y - r, pin1 + r, y + r));
+    TTwoJumper::DrawEllipse(canvas, TTwoJumper::Box(pin2 - r, y - r, pin2 + r, y + r));
 }

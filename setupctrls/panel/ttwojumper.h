@@ -38,8 +38,8 @@ protected:
     void EndEntryEdits(bool keep) override;
 
 private:
-    void DrawJumper(QPainter &canvas, int width, int height) const;
-    void DrawPins(QPainter &canvas, int width, int height) const;
+    // The private class draws with the drawing helpers of TJumperFrame.
+    friend class TTwoJumperPrivate;
 
     const std::unique_ptr<TTwoJumperPrivate> d;
 };

@@ -1,4 +1,5 @@
 #include "tapplication.h"
+#include "tapplication_p.h"
 
 #include "taltreplayguard_p.h"
 #include "tenterpress_p.h"
@@ -12,30 +13,35 @@ const QEvent::Type IdleEventType = static_cast<QEvent::Type>(QEvent::registerEve
 }
 
 TApplication::TApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
+    : QApplication(argc, argv), d(std::make_unique<TApplicationPrivate>(this))
 {
     // The glib dispatcher announces every loop pass, even with events still
     // pending; posting the idle call puts it behind what is already queued.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-            this, &TApplication::QueueIdleIfDue);
+            this, [this] { d->QueueIdleIfDue(); });
     TAltReplayGuard::Install();
     TEnterPress::Watch();
 }
+
+TApplication::~TApplication() = default;
 
 TApplication *TApplication::Instance()
 {
     return qobject_cast<TApplication *>(QCoreApplication::instance());
 }
 
+QWidget *TApplication::MainForm() const { return d->FMainForm; }
+void TApplication::SetMainForm(QWidget *form) { d->FMainForm = form; }
+
 void TApplication::SetOnIdle(TIdleEvent handler)
 {
-    FOnIdle = std::move(handler);
-    FEventsSinceIdle = true;
+    d->FOnIdle = std::move(handler);
+    d->FEventsSinceIdle = true;
 }
 
 bool TApplication::HasIdleHandler() const
 {
-    return static_cast<bool>(FOnIdle);
+    return static_cast<bool>(d->FOnIdle);
 }
 
 void TApplication::HandleException(const std::exception &error)
@@ -56,7 +62,7 @@ void TApplication::Guard(const std::function<void()> &action)
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     if (event->type() != IdleEventType)
-        FEventsSinceIdle = true;
+        d->FEventsSinceIdle = true;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
@@ -68,13 +74,13 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 bool TApplication::event(QEvent *event)
 {
     if (event->type() == IdleEventType) {
-        RunIdle();
+        d->RunIdle();
         return true;
     }
     return QApplication::event(event);
 }
 
-void TApplication::QueueIdleIfDue()
+void TApplicationPrivate::QueueIdleIfDue()
 {
     // Only one idle call per time the queue drains: without new events since
     // the last call the loop really is idle and must be allowed to sleep.
@@ -82,17 +88,17 @@ void TApplication::QueueIdleIfDue()
         return;
     FIdlePosted = true;
     FEventsSinceIdle = false;
-    postEvent(this, new QEvent(IdleEventType), Qt::LowEventPriority);
+    QCoreApplication::postEvent(q, new QEvent(IdleEventType), Qt::LowEventPriority);
 }
 
-void TApplication::RunIdle()
+void TApplicationPrivate::RunIdle()
 {
     FIdlePosted = false;
     if (!FOnIdle)
         return;
     bool done = true;
-    TIdleEvent handler = FOnIdle; // the handler may unhook itself while running
-    Guard([&] { handler(this, done); });
+    TApplication::TIdleEvent handler = FOnIdle; // the handler may unhook itself while running
+    TApplication::Guard([&] { handler(q, done); });
     if (!done)
         FEventsSinceIdle = true;
 }

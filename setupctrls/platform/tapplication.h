@@ -3,10 +3,12 @@
 #include "setupctrls_export.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QWidget>
 #include <exception>
 #include <functional>
+#include <memory>
+
+class TApplicationPrivate;
 
 // The application object. Qt calls into our code from its event loop; no
 // exception may unwind through Qt, so every boundary where Qt calls us ends in
@@ -20,12 +22,13 @@ public:
     using TIdleEvent = std::function<void(TApplication *sender, bool &done)>;
 
     TApplication(int &argc, char **argv);
+    ~TApplication() override;
 
     static TApplication *Instance();
 
     // The first form the program creates; closing it ends the program.
-    QWidget *MainForm() const { return FMainForm; }
-    void SetMainForm(QWidget *form) { FMainForm = form; }
+    QWidget *MainForm() const;
+    void SetMainForm(QWidget *form);
 
     void SetOnIdle(TIdleEvent handler);
     bool HasIdleHandler() const;
@@ -41,11 +44,5 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void QueueIdleIfDue();
-    void RunIdle();
-
-    QPointer<QWidget> FMainForm;
-    TIdleEvent FOnIdle;
-    bool FIdlePosted = false;
-    bool FEventsSinceIdle = true;
+    const std::unique_ptr<TApplicationPrivate> d;
 };

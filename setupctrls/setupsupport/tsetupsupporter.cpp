@@ -86,9 +86,9 @@ QString FromCodePage1252(const QByteArray &bytes)
 } // namespace
 
 TSetupSupporter::TSetupSupporter(QObject *owner)
-    : QObject(owner), d(std::make_unique<TSetupSupporterPrivate>())
+    : QObject(owner), d(std::make_unique<TSetupSupporterPrivate>(this))
 {
-    d->FTimerWindow = new TTimerWindow([this](QEvent *message) { return TimerWndProc(message); }, this);
+    d->FTimerWindow = new TTimerWindow([this](QEvent *message) { return d->TimerWndProc(message); }, this);
 }
 
 TSetupSupporter::~TSetupSupporter()
@@ -116,7 +116,7 @@ bool TSetupSupporter::Calibrating() const { return d->FCalibrating; }
 void TSetupSupporter::SetOnBeginCalib(TNotifyEvent handler)
 {
     d->FOnBeginCalib = std::move(handler);
-    UpdateTimer();
+    d->UpdateTimer();
 }
 
 void TSetupSupporter::ShowHelp()
@@ -152,16 +152,16 @@ void TSetupSupporter::BuildWindows()
     if (!mainForm)
         throw std::logic_error("The setup supporter needs the application's main window");
     const QString cardName = CardName();
-    BuildHeaderLabel(mainForm);
-    BuildHelpForm(mainForm, cardName);
-    BuildTechForm(mainForm);
-    const bool cardsFound = d->FOnGetCardString ? BuildPCIForm(mainForm, cardName) : true;
-    SetTitle(cardsFound, cardName);
+    d->BuildHeaderLabel(mainForm);
+    d->BuildHelpForm(mainForm, cardName);
+    d->BuildTechForm(mainForm);
+    const bool cardsFound = d->FOnGetCardString ? d->BuildPCIForm(mainForm, cardName) : true;
+    d->SetTitle(cardsFound, cardName);
     d->FHelpPending = true;
-    UpdateTimer();
+    d->UpdateTimer();
 }
 
-void TSetupSupporter::BuildHeaderLabel(QWidget *mainForm)
+void TSetupSupporterPrivate::BuildHeaderLabel(QWidget *mainForm)
 {
     auto *label = new QLabel(TFormGeometry::ClientAreaOf(mainForm));
     label->setObjectName("HeaderLabel");
@@ -172,28 +172,28 @@ void TSetupSupporter::BuildHeaderLabel(QWidget *mainForm)
     label->setPalette(palette);
     TAnchors::AlignTop(label);
     label->show();
-    d->FHeaderLabel = label;
+    FHeaderLabel = label;
 }
 
-void TSetupSupporter::BuildHelpForm(QWidget *mainForm, const QString &cardName)
+void TSetupSupporterPrivate::BuildHelpForm(QWidget *mainForm, const QString &cardName)
 {
-    d->FHelpForm = new THelpForm(mainForm);
-    d->FHelpForm->SetHelpText(HelpText(cardName));
+    FHelpForm = new THelpForm(mainForm);
+    FHelpForm->SetHelpText(HelpText(cardName));
 }
 
 // The help file in the user's language when one lies beside it. A
 // translation that cannot be read leaves the help file it translates, and
 // a help file that cannot be read the built-in text, rather than an empty
 // help window.
-QString TSetupSupporter::HelpText(const QString &cardName) const
+QString TSetupSupporterPrivate::HelpText(const QString &cardName) const
 {
-    const TSupporterSettings &settings = d->FSettings;
+    const TSupporterSettings &settings = FSettings;
     if (!settings.HelpFile.isEmpty()) {
         const QString translated = TLocalizedFile::For(settings.HelpFile);
         for (const QString &file : translated == settings.HelpFile ? QStringList{settings.HelpFile}
                                                                    : QStringList{translated, settings.HelpFile}) {
             try {
-                return FromCodePage1252(TBoundedFile::Read(file, MaxHelpFileBytes));
+                return FromCodePage1252(TBoundedFile::Read(file, TSetupSupporter::MaxHelpFileBytes));
             } catch (const std::exception &error) {
                 qWarning().noquote() << QStringLiteral("The help file cannot be read (%1); %2")
                                             .arg(QString::fromUtf8(error.what()),
@@ -204,52 +204,52 @@ QString TSetupSupporter::HelpText(const QString &cardName) const
         }
     }
     return THelpText::Rtf(
-        {settings.CompanyName, cardName, settings.bSeries, settings.MultiPort, static_cast<bool>(d->FOnGetCardString)});
+        {settings.CompanyName, cardName, settings.bSeries, settings.MultiPort, static_cast<bool>(FOnGetCardString)});
 }
 
-void TSetupSupporter::BuildTechForm(QWidget *mainForm)
+void TSetupSupporterPrivate::BuildTechForm(QWidget *mainForm)
 {
-    d->FTechForm = new TTechForm(mainForm);
-    const TSupporterSettings &settings = d->FSettings;
-    d->FTechForm->SetSupportText(
+    FTechForm = new TTechForm(mainForm);
+    const TSupporterSettings &settings = FSettings;
+    FTechForm->SetSupportText(
         TTechForm::SupportText(TTechForm::Translated(settings.SupportText), settings.CompanyName, settings.CallHow));
-    ConnectCloseButton(d->FTechForm->CloseButton);
+    ConnectCloseButton(FTechForm->CloseButton);
 }
 
-bool TSetupSupporter::BuildPCIForm(QWidget *mainForm, const QString &cardName)
+bool TSetupSupporterPrivate::BuildPCIForm(QWidget *mainForm, const QString &cardName)
 {
     AddDisplayPCICommand(mainForm, cardName);
-    d->FPCIForm = new TPCIForm(mainForm);
-    d->FPCIForm->setWindowTitle(tr("%1 Cards installed").arg(cardName));
-    ConnectCloseButton(d->FPCIForm->CloseButton);
-    d->FPCIForm->ShowForm();
+    FPCIForm = new TPCIForm(mainForm);
+    FPCIForm->setWindowTitle(TSetupSupporter::tr("%1 Cards installed").arg(cardName));
+    ConnectCloseButton(FPCIForm->CloseButton);
+    FPCIForm->ShowForm();
     return ListCards();
 }
 
-void TSetupSupporter::AddDisplayPCICommand(QWidget *mainForm, const QString &cardName)
+void TSetupSupporterPrivate::AddDisplayPCICommand(QWidget *mainForm, const QString &cardName)
 {
     QMenu *fileMenu = FileMenuOf(mainForm);
     if (!fileMenu)
         return;
-    auto *command = new QAction(tr("Display %1 Cards Installed").arg(cardName), fileMenu);
+    auto *command = new QAction(TSetupSupporter::tr("Display %1 Cards Installed").arg(cardName), fileMenu);
     command->setObjectName("DisplayPCI");
-    connect(command, &QAction::triggered, this,
-            [this, command] { TApplication::Guard([&] { DisplayPCIClick(command); }); });
+    QObject::connect(command, &QAction::triggered, q,
+                     [this, command] { TApplication::Guard([&] { DisplayPCIClick(command); }); });
     fileMenu->insertAction(fileMenu->actions().value(0), command);
 }
 
-bool TSetupSupporter::ListCards()
+bool TSetupSupporterPrivate::ListCards()
 {
     TDriverBinding::LoadDriverLibrary();
     const TDriverBinding::TGetNumCards getNumCards = TDriverBinding::GetNumCards();
     const int count = getNumCards ? getNumCards() : 0;
     if (count <= 0)
         return false;
-    QPlainTextEdit *memo = d->FPCIForm->PCIMemo;
+    QPlainTextEdit *memo = FPCIForm->PCIMemo;
     memo->clear();
     bool cardsFound = false;
     for (int cardIndex = 0; cardIndex < count; ++cardIndex) {
-        const QString text = d->FOnGetCardString(this, cardIndex);
+        const QString text = FOnGetCardString(q, cardIndex);
         if (text.isEmpty())
             continue;
         memo->appendPlainText(text);
@@ -258,36 +258,34 @@ bool TSetupSupporter::ListCards()
     return cardsFound;
 }
 
-void TSetupSupporter::SetTitle(bool cardsFound, const QString &cardName)
+void TSetupSupporterPrivate::SetTitle(bool cardsFound, const QString &cardName)
 {
-    const TSupporterSettings &settings = d->FSettings;
+    const TSupporterSettings &settings = FSettings;
     if (cardsFound) {
-        d->FHeaderLabel->setText(
-            Translated(settings.TitleText)
-                .replace(QLatin1String("{Card}"), settings.bSeries ? tr("%1 Series").arg(cardName) : cardName));
+        const QString card = settings.bSeries ? TSetupSupporter::tr("%1 Series").arg(cardName) : cardName;
+        FHeaderLabel->setText(Translated(settings.TitleText).replace(QLatin1String("{Card}"), card));
     } else {
-        d->FPCIForm->PCIMemo->setPlainText(tr("No Card Found"));
-        d->FHeaderLabel->setText(
-            Translated(settings.NotFoundText)
-                .replace(QLatin1String("{Card}"), settings.bSeries ? tr("%1 Series Card").arg(cardName) : cardName));
+        FPCIForm->PCIMemo->setPlainText(TSetupSupporter::tr("No Card Found"));
+        const QString card = settings.bSeries ? TSetupSupporter::tr("%1 Series Card").arg(cardName) : cardName;
+        FHeaderLabel->setText(Translated(settings.NotFoundText).replace(QLatin1String("{Card}"), card));
     }
-    TAnchors::AlignTop(d->FHeaderLabel); // as high as its text
+    TAnchors::AlignTop(FHeaderLabel); // as high as its text
 }
 
-void TSetupSupporter::ConnectCloseButton(QAbstractButton *button)
+void TSetupSupporterPrivate::ConnectCloseButton(QAbstractButton *button)
 {
-    connect(button, &QAbstractButton::clicked, this,
-            [button] { TApplication::Guard([&] { TSetupSupporterPrivate::CloseButtonClick(button); }); });
+    QObject::connect(button, &QAbstractButton::clicked, q,
+                     [button] { TApplication::Guard([&] { CloseButtonClick(button); }); });
 }
 
-void TSetupSupporter::UpdateTimer()
+void TSetupSupporterPrivate::UpdateTimer()
 {
-    d->FTimerWindow->Stop();
-    if ((d->FCalibrating || d->FHelpPending) && !d->FTimerWindow->Start(d->FSettings.TimerPeriod))
+    FTimerWindow->Stop();
+    if ((FCalibrating || FHelpPending) && !FTimerWindow->Start(FSettings.TimerPeriod))
         throw std::runtime_error("Not enough timers available");
 }
 
-bool TSetupSupporter::TimerWndProc(QEvent *message)
+bool TSetupSupporterPrivate::TimerWndProc(QEvent *message)
 {
     if (message->type() != QEvent::Timer)
         return false;
@@ -295,15 +293,15 @@ bool TSetupSupporter::TimerWndProc(QEvent *message)
     return true;
 }
 
-void TSetupSupporter::TimerTick()
+void TSetupSupporterPrivate::TimerTick()
 {
-    if (!d->FHelpPending) {
+    if (!FHelpPending) {
         CalibrationPass();
         return;
     }
-    if (d->FHelpForm)
-        d->FHelpForm->ShowForm();
-    d->FHelpPending = false;
+    if (FHelpForm)
+        FHelpForm->ShowForm();
+    FHelpPending = false;
     UpdateTimer();
 }
 
@@ -316,10 +314,10 @@ void TSetupSupporterPrivate::CloseButtonClick(QObject *sender)
         window->hide();
 }
 
-void TSetupSupporter::DisplayPCIClick(QObject *)
+void TSetupSupporterPrivate::DisplayPCIClick(QObject *)
 {
-    if (d->FPCIForm)
-        d->FPCIForm->ShowForm();
+    if (FPCIForm)
+        FPCIForm->ShowForm();
 }
 
 int TSetupSupporter::AddCalibEntry(QListWidget **readout, QAbstractButton **button, QWidget **hideControl)
@@ -335,35 +333,35 @@ void TSetupSupporter::SetCalibrating(bool value)
     if (value == d->FCalibrating)
         return;
     d->FCalibrating = value;
-    UpdateTimer();
+    d->UpdateTimer();
 }
 
 void TSetupSupporter::StopCalibration(QObject *)
 {
     if (d->FSettings.ChangeButtons)
-        GiveButtonsBack();
+        d->GiveButtonsBack();
     SetCalibrating(false);
 }
 
-void TSetupSupporter::GiveButtonsBack()
+void TSetupSupporterPrivate::GiveButtonsBack()
 {
-    for (const TCalibEntry &entry : d->FCalibEntries) {
+    for (const TCalibEntry &entry : FCalibEntries) {
         QAbstractButton *button = Control(entry.Button);
         if (!button)
             continue;
         // The button gets this one click handler instead of whatever it had.
-        disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
-        if (const TNotifyEvent handler = d->FOnStartButtonClick)
-            connect(button, &QAbstractButton::clicked, button,
-                    [button, handler] { TApplication::Guard([&] { handler(button); }); });
-        button->setText(tr("Start"));
+        QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+        if (const TSetupSupporter::TNotifyEvent handler = FOnStartButtonClick)
+            QObject::connect(button, &QAbstractButton::clicked, button,
+                             [button, handler] { TApplication::Guard([&] { handler(button); }); });
+        button->setText(TSetupSupporter::tr("Start"));
     }
 }
 
-void TSetupSupporter::WriteChannelLine(quint8 channel, const QString &text)
+void TSetupSupporterPrivate::WriteChannelLine(quint8 channel, const QString &text)
 {
-    const QString line = tr("Channel %1").arg(channel) + '\t' + text;
-    for (const TCalibEntry &entry : d->FCalibEntries) {
+    const QString line = TSetupSupporter::tr("Channel %1").arg(channel) + '\t' + text;
+    for (const TCalibEntry &entry : FCalibEntries) {
         QListWidget *readout = Control(entry.Readout);
         if (!readout)
             continue;
@@ -374,52 +372,52 @@ void TSetupSupporter::WriteChannelLine(quint8 channel, const QString &text)
     }
 }
 
-void TSetupSupporter::CalibrationPass()
+void TSetupSupporterPrivate::CalibrationPass()
 {
-    if (const TNotifyEvent beginCalib = d->FOnBeginCalib)
-        beginCalib(this);
-    if (!d->FOnGetCalibString) {
-        SetCalibrating(false);
+    if (const TSetupSupporter::TNotifyEvent beginCalib = FOnBeginCalib)
+        beginCalib(q);
+    if (!FOnGetCalibString) {
+        q->SetCalibrating(false);
         ReportNotAssigned();
-        StopCalibration(this);
+        q->StopCalibration(q);
         return;
     }
     HideEntryControls();
     if (!ReadChannels())
         return;
-    SetCalibrating(false);
+    q->SetCalibrating(false);
     ReportTotalFailure();
 }
 
-void TSetupSupporter::HideEntryControls()
+void TSetupSupporterPrivate::HideEntryControls()
 {
-    for (const TCalibEntry &entry : d->FCalibEntries)
+    for (const TCalibEntry &entry : FCalibEntries)
         if (QWidget *control = Control(entry.HideControl))
             control->hide();
 }
 
-bool TSetupSupporter::ReadChannels()
+bool TSetupSupporterPrivate::ReadChannels()
 {
-    const TCalibEvent getCalibString = d->FOnGetCalibString;
+    const TSetupSupporter::TCalibEvent getCalibString = FOnGetCalibString;
     bool itsAllBad = true;
-    for (int channel = 0; channel < d->FSettings.Channels; ++channel)
-        WriteChannelLine(quint8(channel), getCalibString(this, quint8(channel), itsAllBad));
+    for (int channel = 0; channel < FSettings.Channels; ++channel)
+        WriteChannelLine(quint8(channel), getCalibString(q, quint8(channel), itsAllBad));
     return itsAllBad;
 }
 
-void TSetupSupporter::ReportNotAssigned()
+void TSetupSupporterPrivate::ReportNotAssigned()
 {
     TMessageBox::Show(Translated(NotAssignedText), Translated(NotAssignedCaption),
                       MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
-void TSetupSupporter::ReportTotalFailure()
+void TSetupSupporterPrivate::ReportTotalFailure()
 {
     const int answer
         = TMessageBox::Show(Translated(TotalFailureText), Translated(TotalFailureCaption),
                             MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST);
     if (answer == IDRETRY)
-        SetCalibrating(true);
+        q->SetCalibrating(true);
     else
-        StopCalibration(this);
+        q->StopCalibration(q);
 }

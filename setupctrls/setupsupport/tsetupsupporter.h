@@ -135,28 +135,5 @@ private:
     // d-pointer goes through the private class.
     friend class TSetupSupporterPrivate;
 
-    void UpdateTimer();
-    bool TimerWndProc(QEvent *message);
-    void TimerTick();
-    void DisplayPCIClick(QObject *sender);
-    void WriteChannelLine(quint8 channel, const QString &text);
-
-    void BuildHeaderLabel(QWidget *mainForm);
-    void BuildHelpForm(QWidget *mainForm, const QString &cardName);
-    QString HelpText(const QString &cardName) const;
-    void BuildTechForm(QWidget *mainForm);
-    bool BuildPCIForm(QWidget *mainForm, const QString &cardName);
-    void AddDisplayPCICommand(QWidget *mainForm, const QString &cardName);
-    bool ListCards();
-    void SetTitle(bool cardsFound, const QString &cardName);
-    void ConnectCloseButton(QAbstractButton *button);
-
-    void CalibrationPass();
-    void HideEntryControls();
-    bool ReadChannels();
-    void ReportNotAssigned();
-    void ReportTotalFailure();
-    void GiveButtonsBack();
-
     const std::unique_ptr<TSetupSupporterPrivate> d;
 };

@@ -13,11 +13,14 @@
 #include <QPointer>
 
 // What the setup supporter keeps behind its d-pointer: its settings and
-// events, its timer, the windows and the title label it built, and the
-// calibration cycle's state and entries. The component set's own parts and
-// the tests reach them through Of().
+// events, its timer, the windows and the title label it built, the
+// calibration cycle's state and entries, and the work behind its public
+// functions. The component set's own parts and the tests reach them through
+// Of().
 class TSetupSupporterPrivate {
 public:
+    explicit TSetupSupporterPrivate(TSetupSupporter *supporter) : q(supporter) {}
+
     static TSetupSupporterPrivate &Of(const TSetupSupporter &supporter) { return *supporter.d; }
 
     QLabel *HeaderLabel() const { return FHeaderLabel; }
@@ -28,6 +31,31 @@ public:
     // Hides the window of a close button; throws std::invalid_argument for
     // a sender that is no control.
     static void CloseButtonClick(QObject *sender);
+
+    void UpdateTimer();
+    bool TimerWndProc(QEvent *message);
+    void TimerTick();
+    void DisplayPCIClick(QObject *sender);
+    void WriteChannelLine(quint8 channel, const QString &text);
+
+    void BuildHeaderLabel(QWidget *mainForm);
+    void BuildHelpForm(QWidget *mainForm, const QString &cardName);
+    QString HelpText(const QString &cardName) const;
+    void BuildTechForm(QWidget *mainForm);
+    bool BuildPCIForm(QWidget *mainForm, const QString &cardName);
+    void AddDisplayPCICommand(QWidget *mainForm, const QString &cardName);
+    bool ListCards();
+    void SetTitle(bool cardsFound, const QString &cardName);
+    void ConnectCloseButton(QAbstractButton *button);
+
+    void CalibrationPass();
+    void HideEntryControls();
+    bool ReadChannels();
+    void ReportNotAssigned();
+    void ReportTotalFailure();
+    void GiveButtonsBack();
+
+    TSetupSupporter *const q;
 
     TSupporterSettings FSettings;
     TSetupSupporter::TNotifyEvent FOnBeginCalib;
