@@ -95,6 +95,8 @@ void THighlightPopup::FollowPointerFromCircle()
 {
     if (PointerInside())
         PinByMovingIn();
+    else if (PointerOnCircle())
+        FUnmovedLeave.Start([this](QPoint at) { PointerShowedUp(at); });
     else
         AwaitPointerOnItsWay();
 }
@@ -102,11 +104,27 @@ void THighlightPopup::FollowPointerFromCircle()
 void THighlightPopup::StopAwaitingPointer()
 {
     FLeaveGrace.Stop();
+    FUnmovedLeave.Stop();
+}
+
+// Back on the circle, the hover goes on as if nothing had happened; in the
+// popup, it is pinned as moving in pins it; anywhere else the pointer has
+// left, and from there it may still be on its way to the popup.
+void THighlightPopup::PointerShowedUp(QPoint at)
+{
+    if (!FForm || !FForm->isVisible() || FPinned)
+        return;
+    if (QRect(FHighlight->mapToGlobal(QPoint(0, 0)), FHighlight->size()).contains(at))
+        return;
+    if (FForm->OuterRect().contains(at))
+        PinByMovingIn();
+    else
+        AwaitPointerOnItsWay();
 }
 
 void THighlightPopup::Closed()
 {
-    FLeaveGrace.Stop();
+    StopAwaitingPointer();
     if (FForm)
         FForm->FCloseOnLeave = false;
 }
@@ -216,6 +234,11 @@ void THighlightPopup::FocusControl()
 bool THighlightPopup::PointerInside() const
 {
     return FForm->OuterRect().contains(TScreen::CursorPos());
+}
+
+bool THighlightPopup::PointerOnCircle() const
+{
+    return FHighlight->rect().contains(FHighlight->mapFromGlobal(TScreen::CursorPos()));
 }
 
 void THighlightPopup::PinByMovingIn()

@@ -1,0 +1,54 @@
+#include "tunmovedleave_p.h"
+
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+TUnmovedLeave::TUnmovedLeave(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void TUnmovedLeave::Start(std::function<void(QPoint)> seen)
+{
+    FSeen = std::move(seen);
+    if (!FWatching && QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+    FWatching = true;
+}
+
+void TUnmovedLeave::Stop()
+{
+    FSeen = nullptr;
+    if (FWatching && QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+    FWatching = false;
+}
+
+// The pointer coming back into a window is told to its widgets from the
+// window down, each with the same screen position; the first one seen is
+// enough. What the verdict runs may open, pin or close windows, which is
+// not done while Qt is still handing the event on.
+bool TUnmovedLeave::eventFilter(QObject *watched, QEvent *event)
+{
+    QPoint at;
+    switch (event->type()) {
+    case QEvent::Enter:
+        at = static_cast<QEnterEvent *>(event)->globalPosition().toPoint();
+        break;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+        at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        break;
+    default:
+        return false;
+    }
+    if (!watched->isWidgetType())
+        return false;
+    std::function<void(QPoint)> seen = std::move(FSeen);
+    Stop();
+    if (seen)
+        QTimer::singleShot(0, this, [seen, at] { seen(at); });
+    return false;
+}
