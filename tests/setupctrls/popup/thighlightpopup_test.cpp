@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -133,9 +134,11 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    void CompositorGivesPointerBack()
+    // At `global`, by default where it was taken; elsewhere as when the
+    // pointer moved meanwhile over a window the program does not own.
+    void CompositorGivesPointerBack(std::optional<QPoint> at = std::nullopt)
     {
-        const QPoint global = QCursor::pos();
+        const QPoint global = at.value_or(QCursor::pos());
         const QPointF local = Board.Host.windowHandle()->mapFromGlobal(global);
         QEnterEvent enter(local, local, global);
         QCoreApplication::sendEvent(Board.Host.windowHandle(), &enter);
@@ -196,6 +199,22 @@ TEST_F(THighlightUnmovedLeave, WhereThePointerShowsUpAgainDecides)
     EXPECT_EVENTUALLY(!Popup()->isVisible());
     EXPECT_FALSE(Highlight->Hovered());
     EXPECT_FALSE(AwaitingPointer());
+}
+
+// The pointer that the compositor hands back at another place has moved,
+// though no widget saw it move: coming back to where it was taken is a
+// hover, not a window going away above a resting pointer.
+TEST_F(THighlightUnmovedLeave, PointerHandedBackElsewhereHoversAgainWhereItWasTaken)
+{
+    Hover();
+    CompositorTakesPointer();
+    CompositorGivesPointerBack(Board.Image->mapToGlobal(QPoint(150, 120)));
+    EXPECT_EVENTUALLY(!Popup()->isVisible());
+    EXPECT_FALSE(Highlight->Hovered());
+
+    THighlightFixture::PointAtCentre(Highlight);
+    EXPECT_EVENTUALLY(THighlightFixture::IsOpen(Highlight));
+    EXPECT_TRUE(Highlight->Hovered());
 }
 
 // ------------------------------------------------------------ the layout
