@@ -96,7 +96,7 @@ void THighlightPopup::FollowPointerFromCircle()
     if (PointerInside())
         PinByMovingIn();
     else if (PointerOnCircle())
-        FUnmovedLeave.Start([this](QPoint at) { PointerShowedUp(at); });
+        FUnmovedLeave.Start([this](const QWidget *over, QPoint at) { PointerShowedUp(over, at); });
     else
         AwaitPointerOnItsWay();
 }
@@ -109,16 +109,16 @@ void THighlightPopup::StopAwaitingPointer()
 
 // Back on the circle, the hover goes on as if nothing had happened; in the
 // popup, it is pinned as moving in pins it; anywhere else the pointer has
-// left, and from there it may still be on its way to the popup.
-void THighlightPopup::PointerShowedUp(QPoint at)
+// left, and from there it may still be on its way to the popup. Which
+// window the pointer is over comes from the window that heard it: natively
+// on Wayland screen positions of two windows do not compare.
+void THighlightPopup::PointerShowedUp(const QWidget *over, QPoint at)
 {
-    if (!FForm || !FForm->isVisible() || FPinned)
+    if (!FForm || !FForm->isVisible() || FPinned || !over)
         return;
-    if (QRect(FHighlight->mapToGlobal(QPoint(0, 0)), FHighlight->size()).contains(at))
-        return;
-    if (FForm->OuterRect().contains(at))
+    if (over->window() == FForm)
         PinByMovingIn();
-    else
+    else if (over->window() != FHighlight->window() || !FHighlight->rect().contains(FHighlight->mapFromGlobal(at)))
         AwaitPointerOnItsWay();
 }
 
@@ -251,6 +251,10 @@ void THighlightPopup::PinByMovingIn()
 // there must not close it.
 void THighlightPopup::AwaitPointerOnItsWay()
 {
+    if (TScreen::WindowPlacesKnown())
+        FLeaveGrace.SetPlacesUnknown(nullptr);
+    else
+        FLeaveGrace.SetPlacesUnknown([this] { return FForm && FForm->underMouse(); });
     FLeaveGrace.Start([this] { return FForm ? FForm->OuterRect() : QRect(); },
                       [this] {
                           if (FForm && FForm->isVisible() && !FPinned)

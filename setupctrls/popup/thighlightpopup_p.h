@@ -62,7 +62,7 @@ private:
     void FocusControl();
     bool PointerInside() const;
     bool PointerOnCircle() const;
-    void PointerShowedUp(QPoint at);
+    void PointerShowedUp(const QWidget *over, QPoint at);
     void PinByMovingIn();
     void AwaitPointerOnItsWay();
 

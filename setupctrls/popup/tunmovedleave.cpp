@@ -10,7 +10,7 @@ TUnmovedLeave::TUnmovedLeave(QObject *parent)
 {
 }
 
-void TUnmovedLeave::Start(std::function<void(QPoint)> seen)
+void TUnmovedLeave::Start(std::function<void(const QWidget *, QPoint)> seen)
 {
     FSeen = std::move(seen);
     if (!FWatching && QCoreApplication::instance())
@@ -46,9 +46,10 @@ bool TUnmovedLeave::eventFilter(QObject *watched, QEvent *event)
     }
     if (!watched->isWidgetType())
         return false;
-    std::function<void(QPoint)> seen = std::move(FSeen);
+    std::function<void(const QWidget *, QPoint)> seen = std::move(FSeen);
     Stop();
+    const QPointer<QWidget> over = static_cast<QWidget *>(watched);
     if (seen)
-        QTimer::singleShot(0, this, [seen, at] { seen(at); });
+        QTimer::singleShot(0, this, [seen, over, at] { seen(over.data(), at); });
     return false;
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 
 // A leave of a circle that the pointer did not make: the circle lost the
@@ -17,10 +19,11 @@ class TUnmovedLeave : public QObject {
 public:
     explicit TUnmovedLeave(QObject *parent = nullptr);
 
-    // `seen` hears the screen position of the first pointer event that
-    // reaches a widget from now on (an enter, a move, a press), once that
-    // event has been delivered. Starting again starts the wait anew.
-    void Start(std::function<void(QPoint)> seen);
+    // `seen` hears of the first pointer event that reaches a widget from
+    // now on (an enter, a move, a press): the widget and the screen
+    // position, once that event has been delivered. Starting again starts
+    // the wait anew.
+    void Start(std::function<void(const QWidget *, QPoint)> seen);
     // Ends the wait without a word.
     void Stop();
     bool Active() const { return FWatching; }
@@ -30,5 +33,5 @@ protected:
 
 private:
     bool FWatching = false;
-    std::function<void(QPoint)> FSeen;
+    std::function<void(const QWidget *, QPoint)> FSeen;
 };
