@@ -116,9 +116,13 @@ void THighlightPopup::PointerShowedUp(const QWidget *over, QPoint at)
 {
     if (!FForm || !FForm->isVisible() || FPinned || !over)
         return;
-    if (over->window() == FForm)
+    const bool onCircle = over->window() == FHighlight->window()
+        && FHighlight->rect().contains(FHighlight->mapFromGlobal(at));
+    // The pointer may have crossed the popup by now: it pins only while it
+    // is still there.
+    if (over->window() == FForm && FForm->underMouse())
         PinByMovingIn();
-    else if (over->window() != FHighlight->window() || !FHighlight->rect().contains(FHighlight->mapFromGlobal(at)))
+    else if (!onCircle)
         AwaitPointerOnItsWay();
 }
 
