@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
 #include <QTimer>
+#include <utility>
 
 TUnmovedLeave::TUnmovedLeave(QObject *parent)
     : QObject(parent)
@@ -13,6 +16,7 @@ TUnmovedLeave::TUnmovedLeave(QObject *parent)
 void TUnmovedLeave::Start(std::function<void(const QWidget *, QPoint)> seen)
 {
     FSeen = std::move(seen);
+    FTelling = false;
     if (!FWatching && QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
     FWatching = true;
@@ -21,6 +25,12 @@ void TUnmovedLeave::Start(std::function<void(const QWidget *, QPoint)> seen)
 void TUnmovedLeave::Stop()
 {
     FSeen = nullptr;
+    FTelling = false;
+    StopWatching();
+}
+
+void TUnmovedLeave::StopWatching()
+{
     if (FWatching && QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
     FWatching = false;
@@ -46,10 +56,14 @@ bool TUnmovedLeave::eventFilter(QObject *watched, QEvent *event)
     }
     if (!watched->isWidgetType())
         return false;
-    std::function<void(const QWidget *, QPoint)> seen = std::move(FSeen);
-    Stop();
+    StopWatching();
+    FTelling = true;
     const QPointer<QWidget> over = static_cast<QWidget *>(watched);
-    if (seen)
-        QTimer::singleShot(0, this, [seen, over, at] { seen(over.data(), at); });
+    QTimer::singleShot(0, this, [this, over, at] {
+        if (!std::exchange(FTelling, false))
+            return; // stopped meanwhile: the pointer came back to the circle, or the popup closed
+        if (const std::function<void(const QWidget *, QPoint)> seen = std::exchange(FSeen, nullptr))
+            seen(over.data(), at);
+    });
     return false;
 }

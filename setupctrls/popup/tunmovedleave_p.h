@@ -2,9 +2,9 @@
 
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
-#include <QWidget>
 #include <functional>
+
+class QWidget;
 
 // A leave of a circle that the pointer did not make: the circle lost the
 // pointer while the pointer still lies on it. A Wayland compositor does so
@@ -24,14 +24,18 @@ public:
     // position, once that event has been delivered. Starting again starts
     // the wait anew.
     void Start(std::function<void(const QWidget *, QPoint)> seen);
-    // Ends the wait without a word.
+    // Ends the wait without a word, also after the event was seen and
+    // before `seen` heard of it.
     void Stop();
-    bool Active() const { return FWatching; }
+    bool Active() const { return FWatching || FTelling; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void StopWatching();
+
     bool FWatching = false;
+    bool FTelling = false; // an event was seen, `seen` is yet to hear of it
     std::function<void(const QWidget *, QPoint)> FSeen;
 };
