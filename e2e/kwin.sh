@@ -66,8 +66,8 @@ e2e_start_seat_input() {
     e2e_fail "e2e-seat-input did not start (log: $E2E_OUT/seat-input.log)"
 }
 
-# Sends one command to the seat (move X Y, click, press, release, key
-# CODE...) and waits until the compositor has taken it.
+# Sends one command to the seat (move X Y, click, press, release, keydown
+# CODE, keyup CODE) and waits until the compositor has taken it.
 e2e_seat() {
   local reply
   echo "$*" >&"${E2E_SEAT[1]}"
@@ -88,6 +88,19 @@ e2e_seat_glide() {
   steps=$(( (${dx#-} > ${dy#-} ? ${dx#-} : ${dy#-}) / 40 + 1 ))
   for ((i = 1; i <= steps; i++)); do
     e2e_seat move $((from_x + dx * i / steps)) $((from_y + dy * i / steps))
+  done
+}
+
+# Presses evdev key codes one after another and releases them the other way
+# round, each taken by the compositor before the next, as fingers do:
+# e2e_seat_keys 56 33 is Alt+F.
+e2e_seat_keys() {
+  local code
+  for code in "$@"; do
+    e2e_seat keydown "$code"
+  done
+  for ((code = $#; code >= 1; code--)); do
+    e2e_seat keyup "${!code}"
   done
 }
 

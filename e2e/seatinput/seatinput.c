@@ -11,8 +11,8 @@
 //   move X Y     pointer to X, Y in the compositor's layout
 //   click        left button pressed and released
 //   press, release
-//   key CODE...  evdev key codes pressed in order, released in reverse
-//                (Alt+F is "key 56 33")
+//   keydown CODE, keyup CODE
+//                an evdev key code pressed or released (Alt is 56)
 //
 // Exits 2 when no compositor answers or it offers no fake input.
 #include "fake-input-client-protocol.h"
@@ -74,11 +74,8 @@ static int run(char *line)
         button(WL_POINTER_BUTTON_STATE_RELEASED);
         return 1;
     }
-    if (strcmp(command, "key") == 0 && argc >= 2) {
-        for (int i = 1; i < argc; ++i)
-            org_kde_kwin_fake_input_keyboard_key(fake_input, (uint32_t)atoi(argv[i]), 1);
-        for (int i = argc - 1; i >= 1; --i)
-            org_kde_kwin_fake_input_keyboard_key(fake_input, (uint32_t)atoi(argv[i]), 0);
+    if ((strcmp(command, "keydown") == 0 || strcmp(command, "keyup") == 0) && argc == 2) {
+        org_kde_kwin_fake_input_keyboard_key(fake_input, (uint32_t)atoi(argv[1]), command[3] == 'd');
         return 1;
     }
     return 0;
