@@ -2,9 +2,9 @@
 # virtual backend, its seat driven through its fake input protocol by
 # e2e-seat-input (a real pointer and keyboard as far as the program can
 # tell), windows found through a KWin script and screenshots taken through
-# its ScreenShot2 interface. Source it after lib.sh, from a case that runs
-# itself in a D-Bus session of its own first (e2e_kwin_session), which is
-# where KWin's interfaces are. Everything started here is stopped by
+# its ScreenShot2 interface. A case sources it once to run itself in a
+# D-Bus session of its own (e2e_kwin_session), which is where KWin's
+# interfaces are, and again after lib.sh, whose screenshots it replaces. Everything started here is stopped by
 # process id when the case exits.
 #
 # The installed kwin_wayland carries a file capability (to raise its own
