@@ -16,6 +16,11 @@ QPoint TScreen::CursorPos()
     return QCursor::pos();
 }
 
+bool TScreen::WindowPlacesKnown()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 QScreen *TScreen::Of(const QWidget *widget)
 {
     const QWidget *window = widget ? widget->window() : nullptr;

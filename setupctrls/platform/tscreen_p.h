@@ -15,6 +15,11 @@ public:
     // The primary screen's whole size (not its work area).
     static QSize Size();
     static QPoint CursorPos();
+    // Whether the program knows where its windows stand on the screen: not
+    // natively on Wayland, where the compositor places them and tells no
+    // client; windows then stand where Qt was last asked to put them, as
+    // far as the program can tell.
+    static bool WindowPlacesKnown();
     // The monitor that shows most of `widget`'s window, the primary one
     // while the window is not on any.
     static QScreen *Of(const QWidget *widget);

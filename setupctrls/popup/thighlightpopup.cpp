@@ -95,6 +95,8 @@ void THighlightPopup::FollowPointerFromCircle()
 {
     if (PointerInside())
         PinByMovingIn();
+    else if (PointerOnCircle())
+        FUnmovedLeave.Start([this](const QWidget *over, QPoint at) { PointerShowedUp(over, at); });
     else
         AwaitPointerOnItsWay();
 }
@@ -102,11 +104,31 @@ void THighlightPopup::FollowPointerFromCircle()
 void THighlightPopup::StopAwaitingPointer()
 {
     FLeaveGrace.Stop();
+    FUnmovedLeave.Stop();
+}
+
+// Back on the circle, the hover goes on as if nothing had happened; in the
+// popup, it is pinned as moving in pins it; anywhere else the pointer has
+// left, and from there it may still be on its way to the popup. Which
+// window the pointer is over comes from the window that heard it: natively
+// on Wayland screen positions of two windows do not compare.
+void THighlightPopup::PointerShowedUp(const QWidget *over, QPoint at)
+{
+    if (!FForm || !FForm->isVisible() || FPinned || !over)
+        return;
+    const bool onCircle = over->window() == FHighlight->window()
+        && FHighlight->rect().contains(FHighlight->mapFromGlobal(at));
+    // The pointer may have crossed the popup by now: it pins only while it
+    // is still there.
+    if (over->window() == FForm && FForm->underMouse())
+        PinByMovingIn();
+    else if (!onCircle)
+        AwaitPointerOnItsWay();
 }
 
 void THighlightPopup::Closed()
 {
-    FLeaveGrace.Stop();
+    StopAwaitingPointer();
     if (FForm)
         FForm->FCloseOnLeave = false;
 }
@@ -218,6 +240,11 @@ bool THighlightPopup::PointerInside() const
     return FForm->OuterRect().contains(TScreen::CursorPos());
 }
 
+bool THighlightPopup::PointerOnCircle() const
+{
+    return FHighlight->rect().contains(FHighlight->mapFromGlobal(TScreen::CursorPos()));
+}
+
 void THighlightPopup::PinByMovingIn()
 {
     FForm->FCloseOnLeave = true;
@@ -228,6 +255,10 @@ void THighlightPopup::PinByMovingIn()
 // there must not close it.
 void THighlightPopup::AwaitPointerOnItsWay()
 {
+    if (TScreen::WindowPlacesKnown())
+        FLeaveGrace.SetPlacesUnknown(nullptr);
+    else
+        FLeaveGrace.SetPlacesUnknown([this] { return FForm && FForm->underMouse(); });
     FLeaveGrace.Start([this] { return FForm ? FForm->OuterRect() : QRect(); },
                       [this] {
                           if (FForm && FForm->isVisible() && !FPinned)

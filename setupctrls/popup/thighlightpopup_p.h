@@ -2,6 +2,7 @@
 
 #include "tleavegrace_p.h"
 #include "tpopupform_p.h"
+#include "tunmovedleave_p.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -37,10 +38,16 @@ public:
     void Show();
     void ShowAndActivate();
     // The pointer left the circle of an unpinned popup: a pointer already
-    // inside the popup pins it, one on its way is waited for.
+    // inside the popup pins it, one on its way is waited for. A leave while
+    // the pointer still lies on the circle is none of the user's (see
+    // TUnmovedLeave): the popup and the hover stay until the pointer shows
+    // up again, and where it does decides.
     void FollowPointerFromCircle();
     // Ends the wait for a pointer on its way without a verdict.
     void StopAwaitingPointer();
+    // Whether a verdict on the pointer is awaited: on its way to the popup,
+    // or back from wherever a leave it did not make took it.
+    bool AwaitingPointer() const { return FLeaveGrace.Active() || FUnmovedLeave.Active(); }
     // The window was closed: it no longer closes when the pointer leaves it.
     void Closed();
     void Close();
@@ -54,6 +61,8 @@ private:
     void BindButtons();
     void FocusControl();
     bool PointerInside() const;
+    bool PointerOnCircle() const;
+    void PointerShowedUp(const QWidget *over, QPoint at);
     void PinByMovingIn();
     void AwaitPointerOnItsWay();
 
@@ -63,4 +72,5 @@ private:
     QPoint FPlace; // where the popup was laid out, before it is kept on screen
     QPoint FPlacedShift; // how far a zoom had moved the circle when the popup was placed
     TLeaveGrace FLeaveGrace; // the popup kept for a pointer crossing to it
+    TUnmovedLeave FUnmovedLeave; // the popup kept through a leave the pointer did not make
 };

@@ -32,6 +32,7 @@ void TLeaveGrace::Start(std::function<QRect()> target, std::function<void()> rea
     FReached = std::move(reached);
     FLost = std::move(lost);
     FNearest = DistanceToTarget();
+    FLastPointer = TScreen::CursorPos();
     FSinceNearer.start();
     FLooks.start();
 }
@@ -50,6 +51,22 @@ int TLeaveGrace::DistanceToTarget() const
 // start a new grace.
 void TLeaveGrace::Look()
 {
+    if (FPointerInside) {
+        if (FPointerInside()) {
+            FLooks.stop();
+            FReached();
+            return;
+        }
+        const QPoint pointer = TScreen::CursorPos();
+        if (pointer != FLastPointer) {
+            FLastPointer = pointer;
+            FSinceNearer.restart();
+        } else if (FSinceNearer.elapsed() >= Patience) {
+            FLooks.stop();
+            FLost();
+        }
+        return;
+    }
     const int distance = DistanceToTarget();
     if (distance == 0) {
         FLooks.stop();

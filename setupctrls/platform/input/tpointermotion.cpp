@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -40,6 +41,14 @@ bool TPointerMotion::eventFilter(QObject *watched, QEvent *event)
             FLastGlobal = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
             FKnown = true;
         }
+        break;
+    case QEvent::Enter:
+        // The pointer came into a window elsewhere than it last moved: it
+        // moved where no widget saw it, as over a frame or another
+        // program's window under Wayland, where the pointer's place is
+        // known only over the program's own windows.
+        if (FKnown && static_cast<QEnterEvent *>(event)->globalPosition().toPoint() != FLastGlobal)
+            FKnown = false;
         break;
     case QEvent::Leave:
         // Left for somewhere else: coming back to the same place later is

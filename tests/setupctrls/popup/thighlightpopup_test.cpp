@@ -1,6 +1,7 @@
 #include "tanchors_p.h"
 #include "tboardhighlight_p.h"
 #include "thighlightlooks_p.h"
+#include "tleavegrace_p.h"
 #include "teventually.h"
 #include "tformgeometry_p.h"
 #include "thighlightfixture.h"
@@ -14,6 +15,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -117,6 +119,102 @@ TEST_F(THighlightPointer, ReopenedPopupKeepsPlaceAndSizeButIsNotPinned)
     EXPECT_EQ(TBoardHighlightPrivate::Of(*Highlight).Popup(), popup);
     EXPECT_EQ(popup->geometry(), before);
     EXPECT_FALSE(Highlight->Pinned());
+}
+
+// A compositor that maps the popup where it chooses may take the pointer
+// from the main window as it does, with no motion of the pointer, and hand
+// it back later: the window hears a leave and, maybe, an enter at the very
+// place it left. Sent here as the platform sends them to the window.
+class THighlightUnmovedLeave : public THighlightPointer {
+protected:
+    void CompositorTakesPointer()
+    {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(Board.Host.windowHandle(), &leave);
+        QCoreApplication::processEvents();
+    }
+
+    // At `global`, by default where it was taken; elsewhere as when the
+    // pointer moved meanwhile over a window the program does not own.
+    void CompositorGivesPointerBack(std::optional<QPoint> at = std::nullopt)
+    {
+        const QPoint global = at.value_or(QCursor::pos());
+        const QPointF local = Board.Host.windowHandle()->mapFromGlobal(global);
+        QEnterEvent enter(local, local, global);
+        QCoreApplication::sendEvent(Board.Host.windowHandle(), &enter);
+        QCoreApplication::processEvents();
+    }
+
+    bool AwaitingPointer() const { return TBoardHighlightPrivate::Of(*Highlight).FPopup.AwaitingPointer(); }
+    TPopupForm *Popup() const { return TBoardHighlightPrivate::Of(*Highlight).Popup(); }
+};
+
+TEST_F(THighlightUnmovedLeave, PopupAndHoverOutlastTheLeaveAndEnterOfItsMapping)
+{
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(testing::Message() << "opening " << opening);
+        Hover();
+        CompositorTakesPointer();
+        EXPECT_FALSE(Highlight->underMouse());
+        EXPECT_TRUE(Popup()->isVisible());
+        EXPECT_TRUE(Highlight->Hovered());
+        // Longer than a pointer on its way to the popup is waited for: the
+        // pointer rests, so nothing closes the popup meanwhile.
+        QTest::qWait(2 * TLeaveGrace::Patience);
+        EXPECT_TRUE(Popup()->isVisible());
+        EXPECT_TRUE(Highlight->Hovered());
+        CompositorGivesPointerBack();
+        EXPECT_TRUE(Highlight->underMouse());
+        EXPECT_FALSE(AwaitingPointer());
+        EXPECT_TRUE(Popup()->isVisible());
+        EXPECT_TRUE(Highlight->Hovered());
+        EXPECT_FALSE(Highlight->Pinned());
+
+        // The circle keeps opening its popup: leaving for real closes it, and
+        // the next hover, at the very place of the first, opens it again.
+        THighlightFixture::PointAt(Board.Image, {150, 120});
+        EXPECT_EVENTUALLY(!Popup()->isVisible());
+        EXPECT_FALSE(Highlight->Hovered());
+    }
+}
+
+// Until the pointer shows up again the popup waits for it; where it shows
+// up decides.
+TEST_F(THighlightUnmovedLeave, WhereThePointerShowsUpAgainDecides)
+{
+    Hover();
+    CompositorTakesPointer();
+    EXPECT_TRUE(AwaitingPointer());
+    THighlightFixture::PointAt(Popup(), {20, 20});
+    EXPECT_EVENTUALLY(Highlight->Pinned());
+    EXPECT_TRUE(Popup()->FCloseOnLeave);
+    THighlightFixture::PointAtNothing();
+    EXPECT_EVENTUALLY(!Popup()->isVisible());
+
+    THighlightFixture::PointAt(Board.Image, {150, 120});
+    EXPECT_EVENTUALLY(!Highlight->underMouse());
+    Hover();
+    CompositorTakesPointer();
+    THighlightFixture::PointAt(Board.Image, {150, 120}); // the bare picture, far from the popup
+    EXPECT_EVENTUALLY(!Popup()->isVisible());
+    EXPECT_FALSE(Highlight->Hovered());
+    EXPECT_FALSE(AwaitingPointer());
+}
+
+// The pointer that the compositor hands back at another place has moved,
+// though no widget saw it move: coming back to where it was taken is a
+// hover, not a window going away above a resting pointer.
+TEST_F(THighlightUnmovedLeave, PointerHandedBackElsewhereHoversAgainWhereItWasTaken)
+{
+    Hover();
+    CompositorTakesPointer();
+    CompositorGivesPointerBack(Board.Image->mapToGlobal(QPoint(150, 120)));
+    EXPECT_EVENTUALLY(!Popup()->isVisible());
+    EXPECT_FALSE(Highlight->Hovered());
+
+    THighlightFixture::PointAtCentre(Highlight);
+    EXPECT_EVENTUALLY(THighlightFixture::IsOpen(Highlight));
+    EXPECT_TRUE(Highlight->Hovered());
 }
 
 // ------------------------------------------------------------ the layout

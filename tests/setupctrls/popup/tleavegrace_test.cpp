@@ -74,4 +74,40 @@ TEST_F(TLeaveGraceTest, StoppedGraceGivesNoVerdict)
     EXPECT_EQ(Reached + Lost, 0);
 }
 
+// Natively on Wayland the popup's rectangle is only where the program
+// asked for it; a pointer that keeps moving, whichever way, is on its way,
+// and it has arrived when the popup says so, wherever the rectangle is.
+class TLeaveGracePlacesUnknown : public TLeaveGraceTest {
+protected:
+    void SetUp() override
+    {
+        Grace.SetPlacesUnknown([this] { return Inside; });
+        TLeaveGraceTest::SetUp();
+    }
+
+    bool Inside = false;
+};
+
+TEST_F(TLeaveGracePlacesUnknown, PointerMovingAwayFromTheAskedPlaceIsStillOnItsWay)
+{
+    Glide({150, 175}); // 150 pixels away from where the popup was asked for, 0.5 s
+    EXPECT_EQ(Lost, 0);
+    EXPECT_TRUE(Grace.Active());
+    Glide({420, 175}); // into the rectangle: no verdict, the popup did not hear it
+    EXPECT_EQ(Reached + Lost, 0);
+    Inside = true;
+    EXPECT_EVENTUALLY(Reached == 1);
+    EXPECT_EQ(Lost, 0);
+}
+
+TEST_F(TLeaveGracePlacesUnknown, PointerThatStopsIsLostAfterThePatience)
+{
+    Glide({200, 175});
+    QElapsedTimer stopped;
+    stopped.start();
+    EXPECT_EVENTUALLY(Lost == 1);
+    EXPECT_GE(stopped.elapsed(), TLeaveGrace::Patience - 20); // the last move is seen at the next look
+    EXPECT_EQ(Reached, 0);
+}
+
 } // namespace

@@ -1,0 +1,164 @@
+# A headless KWin Wayland session for the native Wayland cases: KWin's
+# virtual backend, its seat driven through its fake input protocol by
+# e2e-seat-input (a real pointer and keyboard as far as the program can
+# tell), windows found through a KWin script and screenshots taken through
+# its ScreenShot2 interface. A case sources it once to run itself in a
+# D-Bus session of its own (e2e_kwin_session), which is where KWin's
+# interfaces are, and again after lib.sh, whose screenshots it replaces. Everything started here is stopped by
+# process id when the case exits.
+#
+# The installed kwin_wayland carries a file capability (to raise its own
+# limits) that a sandbox without that capability refuses to run; a copy in
+# the case's scratch folder carries none and runs anywhere.
+
+E2E_KWIN_DIR="$(dirname "${BASH_SOURCE[0]}")"
+
+# Runs the calling case again inside a private D-Bus session; the session
+# ends with it.
+e2e_kwin_session() {
+  if [ -z "${E2E_KWIN_SESSION:-}" ]; then
+    E2E_KWIN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+  fi
+}
+
+# Starts KWin on a virtual output of E2E_SCREEN_SIZE, points the programs
+# started from now on at it (natively: no X display) and plugs in the seat's
+# pointer and keyboard. The log is kwin.log in E2E_OUT.
+e2e_start_kwin() {
+  [ -n "${E2E_SEAT_INPUT:-}" ] && [ -x "$E2E_SEAT_INPUT" ] ||
+    e2e_fail "no e2e-seat-input (E2E_SEAT_INPUT); scripts/setup installs what it is built from"
+  local scratch width=${E2E_SCREEN_SIZE%x*} height=${E2E_SCREEN_SIZE#*x}
+  scratch=$(mktemp -d)
+  chmod 0700 "$scratch"
+  E2E_CLEANUP_PATHS+=("$scratch")
+  mkdir -m 0700 "$scratch/runtime"
+  cp "$(command -v kwin_wayland)" "$scratch/kwin_wayland"
+  E2E_KWIN_SCRATCH=$scratch
+  E2E_KWIN_LOG=$E2E_OUT/kwin.log
+  unset DISPLAY
+  export XDG_RUNTIME_DIR=$scratch/runtime XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=korva9-e2e
+  # No permission checks: the fake input and the screenshots come from
+  # programs that KWin does not know as its own. Script output goes to the
+  # log, where e2e_kwin_windows reads it.
+  KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
+    QT_LOGGING_RULES='kwin_scripting.debug=true' QT_QPA_PLATFORM=offscreen \
+    "$scratch/kwin_wayland" --virtual --no-lockscreen --no-global-shortcuts --no-kactivities \
+    --socket "$WAYLAND_DISPLAY" --width "$width" --height "$height" >"$E2E_KWIN_LOG" 2>&1 &
+  E2E_PIDS+=($!)
+  e2e_poll 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || e2e_fail "KWin did not start (log: $E2E_KWIN_LOG)"
+  e2e_poll 30 e2e_kwin_scripting_up || e2e_fail "KWin's scripting did not come up on the session bus"
+  e2e_start_seat_input
+}
+
+e2e_kwin_scripting_up() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.kde.KWin | grep -q 'boolean true'
+}
+
+# The seat's pointer and keyboard stay plugged in for the whole case: a
+# device that goes away takes the seat's pointer capability with it, and Qt
+# its idea of where the pointer is.
+e2e_start_seat_input() {
+  coproc E2E_SEAT { exec "$E2E_SEAT_INPUT" 2>>"$E2E_OUT/seat-input.log"; }
+  E2E_PIDS+=($E2E_SEAT_PID)
+  local reply
+  read -r -t 20 reply <&"${E2E_SEAT[0]}" && [ "$reply" = ready ] ||
+    e2e_fail "e2e-seat-input did not start (log: $E2E_OUT/seat-input.log)"
+}
+
+# Sends one command to the seat (move X Y, click, press, release, keydown
+# CODE, keyup CODE) and waits until the compositor has taken it.
+e2e_seat() {
+  local reply
+  echo "$*" >&"${E2E_SEAT[1]}"
+  read -r -t 20 reply <&"${E2E_SEAT[0]}" || e2e_fail "e2e-seat-input did not answer \"$*\""
+  [ "$reply" = ok ] || e2e_fail "e2e-seat-input refused \"$*\""
+  if [ "$1" = move ]; then
+    E2E_SEAT_X=$2 E2E_SEAT_Y=$3
+  fi
+}
+
+# Moves the pointer to x, y as a hand moves a mouse: in steps of at most 40
+# pixels from where it is, each taken by the compositor before the next.
+# One jump would not do: Qt drops a move to the very place of the last one
+# it saw, even when the pointer was elsewhere in between.
+e2e_seat_glide() {
+  local to_x=$1 to_y=$2 from_x=${E2E_SEAT_X:-$1} from_y=${E2E_SEAT_Y:-$2} steps i dx dy
+  dx=$((to_x - from_x)) dy=$((to_y - from_y))
+  steps=$(( (${dx#-} > ${dy#-} ? ${dx#-} : ${dy#-}) / 40 + 1 ))
+  for ((i = 1; i <= steps; i++)); do
+    e2e_seat move $((from_x + dx * i / steps)) $((from_y + dy * i / steps))
+  done
+}
+
+# Presses evdev key codes one after another and releases them the other way
+# round, each taken by the compositor before the next, as fingers do:
+# e2e_seat_keys 56 33 is Alt+F.
+e2e_seat_keys() {
+  local code
+  for code in "$@"; do
+    e2e_seat keydown "$code"
+  done
+  for ((code = $#; code >= 1; code--)); do
+    e2e_seat keyup "${!code}"
+  done
+}
+
+e2e_seat_click() {
+  e2e_seat_glide "$1" "$2"
+  e2e_seat click
+}
+
+# Prints one line per window that KWin manages: its caption, then a tab,
+# then "x y width height" of its frame, a tab and the same of its client
+# area, a tab and "true" or "false" for whether it is active. The script
+# marks its lines so that lines of earlier runs are not taken for its own.
+e2e_kwin_windows() {
+  local mark=e2e$RANDOM$RANDOM script
+  script=$E2E_KWIN_SCRATCH/$mark.js
+  cat >"$script" <<EOF
+var windows = workspace.clientList();
+for (var i = 0; i < windows.length; ++i) {
+    var w = windows[i], f = w.frameGeometry, c = w.bufferGeometry;
+    print("$mark " + w.caption + "\t" + f.x + " " + f.y + " " + f.width + " " + f.height + "\t"
+          + c.x + " " + c.y + " " + c.width + " " + c.height + "\t" + w.active);
+}
+print("$mark-end");
+EOF
+  dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+    org.kde.kwin.Scripting.loadScript string:"$script" string:"$mark" >/dev/null || return 1
+  dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.start >/dev/null || return 1
+  e2e_poll 10 grep -aq "$mark-end" "$E2E_KWIN_LOG" || return 1
+  dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+    org.kde.kwin.Scripting.unloadScript string:"$mark" >/dev/null || true
+  rm -f "$script"
+  grep -a "$mark " "$E2E_KWIN_LOG" | sed "s/^.*$mark //"
+}
+
+# Prints "x y width height" of the frame of the window titled exactly
+# `title`; fails while there is none.
+e2e_kwin_frame_of() {
+  e2e_kwin_windows | awk -F'\t' -v title="$1" '$1 == title { print $2; found = 1; exit } END { exit !found }'
+}
+
+# The same of its client area.
+e2e_kwin_client_of() {
+  e2e_kwin_windows | awk -F'\t' -v title="$1" '$1 == title { print $3; found = 1; exit } END { exit !found }'
+}
+
+e2e_kwin_window_shown() {
+  e2e_kwin_frame_of "$1" >/dev/null
+}
+
+e2e_kwin_window_active() {
+  e2e_kwin_windows | awk -F'\t' -v title="$1" '$1 == title && $4 == "true" { found = 1 } END { exit !found }'
+}
+
+# lib.sh's screenshots and screen size, for the photograph's search.
+e2e_screenshot() {
+  /usr/bin/python3 "$E2E_KWIN_DIR/kwinscreenshot.py" 0 0 ${E2E_SCREEN_SIZE%x*} ${E2E_SCREEN_SIZE#*x} "$1"
+}
+
+e2e_screen_size() {
+  echo ${E2E_SCREEN_SIZE%x*} ${E2E_SCREEN_SIZE#*x}
+}
