@@ -154,6 +154,11 @@ e2e_kwin_window_active() {
   e2e_kwin_windows | awk -F'\t' -v title="$1" '$1 == title && $4 == "true" { found = 1 } END { exit !found }'
 }
 
+# A menu is a popup of its window, which KWin lists without a caption.
+e2e_kwin_menu_open() {
+  e2e_kwin_windows | awk -F'\t' '$1 == "" { found = 1 } END { exit !found }'
+}
+
 # lib.sh's screenshots and screen size, for the photograph's search.
 e2e_screenshot() {
   /usr/bin/python3 "$E2E_KWIN_DIR/kwinscreenshot.py" 0 0 ${E2E_SCREEN_SIZE%x*} ${E2E_SCREEN_SIZE#*x} "$1"
