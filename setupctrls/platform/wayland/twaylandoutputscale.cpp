@@ -42,7 +42,7 @@ double TWaylandOutputScale::Of(const QScreen *screen)
     if (!screen)
         return 1;
     const double qtRatio = screen->devicePixelRatio();
-    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return qtRatio;
     const QList<TOutput> outputs = AskCompositor();
     const int index = Match(outputs, screen->name(), screen->geometry());

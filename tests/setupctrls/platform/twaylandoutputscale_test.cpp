@@ -62,7 +62,7 @@ TEST(TWaylandOutputScale, TheScreensOutputIsFoundByPlaceThenNameThenAsTheOnlyOne
 // Off Wayland nothing is asked and Qt's ratio stands.
 TEST(TWaylandOutputScale, OffWaylandTheScaleIsQtsDevicePixelRatio)
 {
-    ASSERT_NE(QGuiApplication::platformName(), QLatin1String("wayland"));
+    ASSERT_FALSE(QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
     const QScreen *screen = QGuiApplication::primaryScreen();
     ASSERT_TRUE(screen);
     EXPECT_DOUBLE_EQ(TWaylandOutputScale::Of(screen), screen->devicePixelRatio());
