@@ -20,7 +20,7 @@ TEST(TWaylandOutputScale, ScaleIsTheModeWidthOverTheLogicalWidth)
         {{1920, 1536}, 0, {1280, 1024}, 1.5},  // the whole scale would say 2
         {{2560, 1440}, 0, {2048, 1152}, 1.25},
         {{3840, 2160}, 0, {1920, 1080}, 2.0},
-        {{1920, 1080}, 1, {720, 1280}, 1.5},   // a quarter turn: the mode's height runs along
+        {{1920, 1080}, 1, {720, 1280}, 1.5},   // a quarter turn lays the mode's height along the width
         {{1920, 1080}, 3, {720, 1280}, 1.5},
         {{1920, 1080}, 7, {720, 1280}, 1.5},   // flipped and turned
         {{1920, 1080}, 2, {1280, 720}, 1.5},   // half a turn keeps the width
