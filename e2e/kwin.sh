@@ -23,7 +23,10 @@ e2e_kwin_session() {
 
 # Starts KWin on a virtual output of E2E_SCREEN_SIZE, points the programs
 # started from now on at it (natively: no X display) and plugs in the seat's
-# pointer and keyboard. The log is kwin.log in E2E_OUT.
+# pointer and keyboard. The log is kwin.log in E2E_OUT. E2E_KWIN_SCALE, where
+# set, is the output's scale (1.5); the screen keeps E2E_SCREEN_SIZE in
+# logical pixels, KWin's coordinates, and has that many times the device
+# pixels.
 e2e_start_kwin() {
   [ -n "${E2E_SEAT_INPUT:-}" ] && [ -x "$E2E_SEAT_INPUT" ] ||
     e2e_fail "no e2e-seat-input (E2E_SEAT_INPUT); scripts/setup installs what it is built from"
@@ -43,7 +46,8 @@ e2e_start_kwin() {
   KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
     QT_LOGGING_RULES='kwin_scripting.debug=true' QT_QPA_PLATFORM=offscreen \
     "$scratch/kwin_wayland" --virtual --no-lockscreen --no-global-shortcuts --no-kactivities \
-    --socket "$WAYLAND_DISPLAY" --width "$width" --height "$height" >"$E2E_KWIN_LOG" 2>&1 &
+    --socket "$WAYLAND_DISPLAY" --width "$width" --height "$height" \
+    ${E2E_KWIN_SCALE:+--scale "$E2E_KWIN_SCALE"} >"$E2E_KWIN_LOG" 2>&1 &
   E2E_PIDS+=($!)
   e2e_poll 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || e2e_fail "KWin did not start (log: $E2E_KWIN_LOG)"
   e2e_poll 30 e2e_kwin_scripting_up || e2e_fail "KWin's scripting did not come up on the session bus"

@@ -11,6 +11,7 @@
 #include "trtfreader_p.h"
 #include "tscreen_p.h"
 #include "tstarttourevent_p.h"
+#include "twaylandoutputscale_p.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -137,12 +138,15 @@ QSize THelpForm::ScaledClientSize(QSize clientSize, QSize screenSize)
 
 // The help text should show as much at any scale as on a plain screen of
 // the same physical size, so the factor comes from the screen's device
-// pixels; the window is kept well inside the work area.
+// pixels; the window is kept well inside the work area. Natively on Wayland
+// Qt's ratio may be the whole scale above a fractional one, which would
+// count more device pixels than the screen has; the compositor's own figure
+// is taken there.
 QSize THelpForm::ClientSizeOn(QSize clientSize, const QScreen *screen)
 {
     if (!screen)
         return clientSize;
-    const QSize devicePixels = screen->geometry().size() * screen->devicePixelRatio();
+    const QSize devicePixels = screen->geometry().size() * TWaylandOutputScale::Of(screen);
     const QSize room = screen->availableGeometry().size() * 9 / 10;
     return ScaledClientSize(clientSize, devicePixels).boundedTo(room).expandedTo(clientSize);
 }
