@@ -46,9 +46,10 @@ EOF
   E2E_SWAY_SCRATCH=$scratch
   unset DISPLAY WAYLAND_DISPLAY SWAYSOCK XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
   export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime XDG_SESSION_TYPE=wayland
-  # Software rendering: no GPU on a CI machine.
+  # Software rendering: no GPU on a CI machine. Started without a shell
+  # function in between, so that the process id is sway's own.
   WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    e2e_sway_as sway -c "$scratch/config" >"$E2E_OUT/sway.log" 2>&1 &
+    "${E2E_SWAY_AS[@]}" sway -c "$scratch/config" >"$E2E_OUT/sway.log" 2>&1 &
   E2E_PIDS+=($!)
   e2e_poll 30 e2e_sway_sockets || e2e_fail "sway did not start (log: $E2E_OUT/sway.log)"
   e2e_sway_sockets
