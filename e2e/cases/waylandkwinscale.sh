@@ -48,6 +48,7 @@ end_program() {
   e2e_poll 10 gone "$help" || e2e_fail "the help window's close box did not close it"
   e2e_poll 10 e2e_kwin_window_active Setup || e2e_fail "the main window did not get the keyboard"
   e2e_seat_keys "$alt" "$key_f"
+  e2e_poll 10 e2e_kwin_menu_open || e2e_fail "Alt+F did not open the File menu"
   e2e_seat_keys "$key_e"
   e2e_poll 30 e2e_not e2e_program_running || e2e_fail "File > Exit did not end the program"
   e2e_check_program_ended
