@@ -16,7 +16,7 @@ e2e_atspi_session() {
 # publish their widgets on it, as they do when a screen reader runs.
 e2e_start_atspi() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-  E2E_PIDS+=($!)
+  e2e_track $!
   e2e_poll 10 e2e_atspi_bus_up || e2e_fail "the accessibility bus did not start"
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }

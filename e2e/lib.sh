@@ -8,7 +8,12 @@
 # leaves the program running instead of ending it as a user does, and when
 # the program's log holds a Qt warning the case did not declare.
 
+# What the case started, stopped by process id at its end, with each
+# process's start time: ids come round again quickly on a busy machine, and
+# the clean-up must not signal whatever took over the id of a process of
+# the case that ended meanwhile. Add to them with e2e_track.
 E2E_PIDS=()
+declare -gA E2E_PID_STARTS=()
 E2E_SCREEN_SIZE=${E2E_SCREEN_SIZE:-1024x768}
 E2E_PROGRAM_PID=""
 # Extended regular expressions, one per warning a case expects the program
@@ -32,6 +37,10 @@ E2E_CLEANUP_PATHS=()
 
 # SIGTERM is only the clean-up after a failure: a passing case has ended the
 # program itself and checked how it ended.
+# A case stopped from outside says so: the exit trap runs then as well,
+# with the status of the last command, and would report something else.
+trap 'echo "FAIL: the case was stopped by SIGTERM" >&2; exit 143' TERM
+
 e2e_cleanup() {
   local status=$?
   if [ "$status" -eq 0 ] && [ "${E2E_CASE_CHECKS:-0}" = 1 ]; then
@@ -56,12 +65,39 @@ trap e2e_cleanup EXIT
 e2e_stop_started() {
   local pid
   for pid in "${E2E_PIDS[@]}"; do
-    kill "$pid" 2>/dev/null || true
+    e2e_process_is_ours "$pid" && kill "$pid" 2>/dev/null || true
   done
   for pid in "${E2E_PIDS[@]}"; do
     wait "$pid" 2>/dev/null || true
   done
   E2E_PIDS=()
+  E2E_PID_STARTS=()
+}
+
+# Adds processes, by id, to those the clean-up stops: e2e_track $!
+e2e_track() {
+  local pid
+  for pid in "$@"; do
+    E2E_PIDS+=("$pid")
+    E2E_PID_STARTS[$pid]=$(e2e_process_start "$pid" || echo ended)
+  done
+}
+
+# Prints when process `pid` started, in clock ticks since boot (the 22nd
+# field of its stat, counted after the name, which may hold blanks and
+# parentheses); fails when there is no such process.
+e2e_process_start() {
+  local stat fields
+  read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+  read -r -a fields <<<"${stat##*) }"
+  echo "${fields[19]}"
+}
+
+# Succeeds while `pid` is still the process that e2e_track recorded.
+e2e_process_is_ours() {
+  local start
+  start=$(e2e_process_start "$1") || return 1
+  [ "$start" = "${E2E_PID_STARTS[$1]:-}" ]
 }
 
 e2e_fail() {
@@ -102,7 +138,7 @@ e2e_start_display() {
     e2e_start_window_manager "$E2E_WINDOW_MANAGER"
   else
     openbox >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
+    e2e_track $!
     e2e_poll 30 e2e_window_manager_running || e2e_fail "openbox did not start"
   fi
   # The pointer starts mid-screen, where the program's window will appear.
@@ -125,7 +161,7 @@ e2e_start_x_server() {
   # a client connecting in that moment (the window manager, right after the
   # readiness probe) is turned away.
   Xvfb -displayfd 3 -noreset -screen 0 "${E2E_SCREEN_SIZE}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-  E2E_PIDS+=($!)
+  e2e_track $!
   e2e_poll 30 test -s "$number_file" || e2e_fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$number_file")"
   rm -f "$number_file"
@@ -150,7 +186,7 @@ e2e_start_program() {
   QT_MESSAGE_PATTERN='qt-%{type} %{if-category}%{category}: %{endif}%{message}' \
     "$@" >"$E2E_LOG" 2>&1 &
   E2E_PROGRAM_PID=$!
-  E2E_PIDS+=($E2E_PROGRAM_PID)
+  e2e_track "$E2E_PROGRAM_PID"
 }
 
 # Fails unless the running program (Qt Designer) mapped the component
@@ -176,11 +212,12 @@ e2e_forget_program() {
     [ "$pid" = "$E2E_PROGRAM_PID" ] || kept+=("$pid")
   done
   E2E_PIDS=("${kept[@]}")
+  unset 'E2E_PID_STARTS[$E2E_PROGRAM_PID]'
   E2E_PROGRAM_PID=""
 }
 
 e2e_program_running() {
-  [ -n "$E2E_PROGRAM_PID" ] && kill -0 "$E2E_PROGRAM_PID" 2>/dev/null
+  [ -n "$E2E_PROGRAM_PID" ] && e2e_process_is_ours "$E2E_PROGRAM_PID"
 }
 
 # Succeeds when the program's log holds no Qt warning, critical or fatal

@@ -41,7 +41,7 @@ e2e_start_orca() {
   e2e_start_speech_dispatcher
   /usr/bin/python3 "$E2E_ORCA_RUNNER" --debug-file "$E2E_ORCA_LOG" -u "$E2E_ORCA_PREFS" \
     >"${E2E_OUT:-$HOME}/orca.out" 2>&1 &
-  E2E_PIDS+=($!)
+  e2e_track $!
   e2e_poll 60 e2e_orca_spoke_since 0 'Screen reader on' ||
     e2e_fail "Orca did not start speaking (log: $E2E_ORCA_LOG)"
 }
@@ -51,7 +51,7 @@ e2e_start_orca() {
 # runtime folder, and stays however long no client talks to it.
 e2e_start_speech_dispatcher() {
   speech-dispatcher --run-single --timeout 0 >"${E2E_OUT:-$HOME}/speechd.out" 2>&1 &
-  E2E_PIDS+=($!)
+  e2e_track $!
   e2e_poll 20 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
     e2e_fail "speech-dispatcher did not open its socket"
 }

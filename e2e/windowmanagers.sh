@@ -29,7 +29,7 @@ e2e_start_window_manager() {
       ;;
     *) e2e_fail "no window manager named $name" ;;
   esac
-  E2E_PIDS+=($!)
+  e2e_track $!
   E2E_WINDOW_MANAGER_PID=$!
   e2e_poll 60 e2e_window_manager_running || e2e_fail "$name did not start"
   e2e_poll 30 e2e_window_manager_named "$name" || e2e_fail "$name did not take the screen"
@@ -37,7 +37,7 @@ e2e_start_window_manager() {
   # stopping the bus alone would leave them to the display's end.
   local child
   for child in $(pgrep -P "$E2E_WINDOW_MANAGER_PID" 2>/dev/null); do
-    E2E_PIDS+=("$child")
+    e2e_track "$child"
   done
 }
 

@@ -27,7 +27,7 @@ e2e_move_pointer 1 1
 e2e_log "pin I/O Voltage from the Settings menu, listening for where the focus goes"
 e2e_atspi await-focus panel "I/O Voltage" 20 >"$E2E_OUT/focus.txt" 2>&1 &
 listener=$!
-E2E_PIDS+=($listener)
+e2e_track "$listener"
 e2e_poll 10 grep -q ready "$E2E_OUT/focus.txt" || e2e_fail "the focus listener did not start"
 e2e_focus_main_window
 xdotool key --clearmodifiers alt+s

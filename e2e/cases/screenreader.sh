@@ -271,7 +271,11 @@ e2e_orca_keys '^First and fastest' Down
 e2e_orca_keys '^Setup frame' Escape
 
 e2e_log "the export's question heard in full, the saved sheet confirmed"
-folder=$(mktemp -d)
+# Orca's echo of the last letter typed, the f of sheet.pdf, tells that it
+# has caught up with the typing; a folder named at random may hold an f
+# of its own, heard long before the end while Orca lags behind the keys.
+folder=/tmp/korva9-sheets-$$
+rm -rf "$folder" && mkdir "$folder"
 E2E_CLEANUP_PATHS+=("$folder")
 export_to() {
   e2e_menu_keys alt+f t

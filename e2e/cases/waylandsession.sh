@@ -58,7 +58,7 @@ E2E_CLEANUP_PATHS+=("$runtime")
 socket=korva9-e2e-$$
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket="$socket" --use-pixman \
   >"$E2E_OUT/weston.log" 2>&1 &
-E2E_PIDS+=($!)
+e2e_track $!
 e2e_poll 30 test -S "$runtime/$socket" || e2e_fail "weston did not start"
 
 e2e_log "Wayland session with an X server: the program runs on X"

@@ -60,13 +60,18 @@ THelpForm::THelpForm(QWidget *owner)
     setWindowFlags((windowFlags() & ~(Qt::WindowType_Mask | Qt::WindowStaysOnTopHint)) | Qt::Dialog);
     // Most window managers iconify it along with the main window; hiding it
     // as well would make some of them keep the main window iconified. Only
-    // a help window still on the screen a moment later is taken off it.
+    // a help window still on the screen a moment later, its main window
+    // still minimised, is taken off it: on a busy machine the moment can end
+    // after the main window came back, and the window manager is then
+    // bringing the help window back along with it.
     TOwnerMinimising::Follow(
         this,
         [this] {
             QTimer::singleShot(OwnerMinimisedGrace, this, [this] {
                 const QWindow *window = windowHandle();
-                if (isVisible() && !isMinimized() && window && window->isExposed()) {
+                const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+                if (owner && owner->isMinimized() && isVisible() && !isMinimized() && window
+                    && window->isExposed()) {
                     FHiddenWithOwner = true;
                     hide();
                 }

@@ -182,6 +182,27 @@ TEST_F(THelpFormTest, ClosingByTheFrameOnlyHides)
     EXPECT_EQ(tours.Count, 0);
 }
 
+// A window manager that leaves the help window on the screen with its
+// minimised main window has it taken off a moment later; one that brought
+// the main window back before then keeps it on the screen.
+TEST_F(THelpFormTest, TakenOffTheScreenOnlyWhileTheMainWindowStaysMinimised)
+{
+    MainForm.show();
+    Form->ShowForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
+    MainForm.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->isVisible(); }, 5000));
+    MainForm.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(Form->isVisible()) << "back with the main window";
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
+    MainForm.setWindowState(Qt::WindowMinimized);
+    MainForm.setWindowState(Qt::WindowNoState);
+    // Past the moment the window manager is given.
+    QTest::qWait(1000);
+    EXPECT_TRUE(Form->isVisible()) << "taken off the screen after the main window came back";
+}
+
 TEST(TTechForm, FittedToItsControls)
 {
     TTestMainForm mainForm;
