@@ -49,7 +49,7 @@ e2e_start_kwin() {
     "$scratch/kwin_wayland" --virtual --no-lockscreen --no-global-shortcuts --no-kactivities \
     --socket "$WAYLAND_DISPLAY" --width "$width" --height "$height" \
     ${E2E_KWIN_SCALE:+--scale "$E2E_KWIN_SCALE"} >"$E2E_KWIN_LOG" 2>&1 &
-  E2E_PIDS+=($!)
+  e2e_track $!
   e2e_poll 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || e2e_fail "KWin did not start (log: $E2E_KWIN_LOG)"
   e2e_poll 30 e2e_kwin_scripting_up || e2e_fail "KWin's scripting did not come up on the session bus"
   e2e_start_seat_input

@@ -8,7 +8,7 @@
 # runs e2e-seat-input, such as one that runs it as another user.
 e2e_start_seat_input() {
   coproc E2E_SEAT { exec "$@" "$E2E_SEAT_INPUT" 2>>"$E2E_OUT/seat-input.log"; }
-  E2E_PIDS+=($E2E_SEAT_PID)
+  e2e_track "$E2E_SEAT_PID"
   local reply
   read -r -t 20 reply <&"${E2E_SEAT[0]}" && [ "$reply" = ready ] ||
     e2e_fail "e2e-seat-input did not start (log: $E2E_OUT/seat-input.log)"

@@ -50,7 +50,7 @@ EOF
   # function in between, so that the process id is sway's own.
   WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     "${E2E_SWAY_AS[@]}" sway -c "$scratch/config" >"$E2E_OUT/sway.log" 2>&1 &
-  E2E_PIDS+=($!)
+  e2e_track $!
   e2e_poll 30 e2e_sway_sockets || e2e_fail "sway did not start (log: $E2E_OUT/sway.log)"
   e2e_sway_sockets
   e2e_poll 30 e2e_sway_as swaymsg -t get_version >/dev/null || e2e_fail "sway does not answer on $SWAYSOCK"
