@@ -1,6 +1,7 @@
 # The seat of a native Wayland case's compositor, driven by e2e-seat-input
 # (E2E_SEAT_INPUT): a real pointer and keyboard as far as the program can
-# tell. The compositor's helpers (kwin.sh, sway.sh) source it.
+# tell. The helpers of KWin and sway (kwin.sh, sway.sh) source it; mutter.sh
+# sources it with a seat of its own, mutterseat.py.
 
 # The seat's pointer and keyboard stay plugged in for the whole case: a
 # device that goes away takes the seat's pointer capability with it, and Qt
