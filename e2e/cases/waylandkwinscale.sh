@@ -11,14 +11,15 @@ source "$(dirname "$0")/../kwin.sh"
 e2e_kwin_session "$@"
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../kwin.sh"
+source "$(dirname "$0")/../native.sh"
 program=$1 out=$2
 E2E_SCREEN_SIZE=1280x1024
 
 help="Instructions for Settings utility"
 shown() { e2e_kwin_window_shown "$1"; }
 gone() { ! e2e_kwin_window_shown "$1"; }
-# KEY_LEFTALT, KEY_F and KEY_E of the kernel's key codes.
-alt=56 key_f=33 key_e=18
+has_keyboard() { e2e_kwin_window_active "$1"; }
+menu_open() { e2e_kwin_menu_open; }
 
 # Starts KWin at `scale` and the program on it, waits for the help window
 # and leaves its client size in HELP_W and HELP_H.
@@ -46,12 +47,7 @@ end_program() {
   # The close box is the rightmost button of the title bar.
   e2e_seat_click $((hx + hw - 19)) $((hy + 17))
   e2e_poll 10 gone "$help" || e2e_fail "the help window's close box did not close it"
-  e2e_poll 10 e2e_kwin_window_active Setup || e2e_fail "the main window did not get the keyboard"
-  e2e_seat_keys "$alt" "$key_f"
-  e2e_poll 10 e2e_kwin_menu_open || e2e_fail "Alt+F did not open the File menu"
-  e2e_seat_keys "$key_e"
-  e2e_poll 30 e2e_not e2e_program_running || e2e_fail "File > Exit did not end the program"
-  e2e_check_program_ended
+  e2e_native_exit_by_menu
   e2e_stop_started
   unset E2E_SEAT_X E2E_SEAT_Y
 }

@@ -11,27 +11,33 @@ source "$(dirname "$0")/../mutter.sh"
 e2e_mutter_session "$@"
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../mutter.sh"
+source "$(dirname "$0")/../native.sh"
 program=$1 E2E_OUT=$2
 mkdir -p "$E2E_OUT"
 E2E_SCREEN_SIZE=1280x1024
 
 help="Instructions for Settings utility"
-# KEY_LEFTALT, KEY_F4, KEY_F and KEY_E of the kernel's key codes.
-alt=56 key_f4=62 key_f=33 key_e=18
+# KEY_F4 of the kernel's key codes.
+key_f4=62
+has_keyboard() { e2e_mutter_window_active "$1"; }
+# The File menu is a popup, which the accessibility tree does not list as a
+# window: it is open once the main window's corner under its menu bar,
+# which fills the screen's top left, shows something else.
+menu_closed() { closed_menu=$(e2e_mutter_region_sum 8 60 150 40); }
+menu_open() { [ "$(e2e_mutter_region_sum 8 60 150 40)" != "$closed_menu" ]; }
 
 e2e_start_mutter
 # Qt's Wayland plugin keeps what it bound to the end of the process, which
 # a sanitized build's leak check would report; see waylandsession.sh.
 e2e_start_program env QT_QPA_PLATFORM=wayland \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program"
-e2e_poll 30 e2e_mutter_window_listed Setup || e2e_fail "no main window (log: $E2E_LOG)"
-e2e_poll 30 e2e_mutter_window_listed "$help" || e2e_fail "no help window"
-[ "$(grep -c compositor "$E2E_LOG")" -eq 1 ] ||
-  e2e_fail "the native run did not say once that the compositor places the popups (log: $E2E_LOG)"
+# Until a popup can open, a window is shown as soon as the program lists it.
+shown() { e2e_mutter_window_listed "$1"; }
+e2e_native_started
 
 e2e_log "mutter's binding for closing a window, Alt+F4, closes the help window"
 e2e_poll 10 e2e_mutter_window_active "$help" || e2e_fail "the help window did not get the keyboard"
-e2e_seat_keys "$alt" "$key_f4"
+e2e_seat_keys "$E2E_KEY_ALT" "$key_f4"
 e2e_poll 10 e2e_not e2e_mutter_window_listed "$help" || e2e_fail "the help window did not close when mutter closed it"
 e2e_poll 10 e2e_locate_photograph || e2e_fail "no whole photograph on the screen (last look: $E2E_OUT/board.png)"
 e2e_log "photograph at $PHOTO_X,$PHOTO_Y"
@@ -51,27 +57,6 @@ on_screen() { [ "$(e2e_mutter_sum_outside "$PHOTO_X" "$PHOTO_Y" 400 400)" != "$b
 shown() { e2e_mutter_window_listed "$1" && on_screen; }
 gone() { ! e2e_mutter_window_listed "$1" && ! on_screen; }
 
-for round in 1 2; do
-  e2e_log "round $round: hover opens I/O Voltage, which stays; leaving closes it"
-  e2e_seat_glide $((PHOTO_X + io_x)) $((PHOTO_Y + io_y))
-  e2e_poll 10 shown "I/O Voltage" || e2e_fail "hovering did not open \"I/O Voltage\" (last look: $E2E_OUT/board.png)"
-  e2e_stays 2 shown "I/O Voltage" || e2e_fail "\"I/O Voltage\" closed while the pointer rested on its circle"
-  e2e_screenshot "$E2E_OUT/round$round.png"
-  e2e_seat_glide "$bare_x" "$bare_y"
-  e2e_poll 10 gone "I/O Voltage" || e2e_fail "leaving the circle did not close \"I/O Voltage\""
-done
-
-e2e_log "File > Exit from the keyboard ends the program"
-e2e_poll 10 e2e_mutter_window_active Setup || e2e_fail "the main window did not have the keyboard"
-# The File menu is a popup, which the accessibility tree does not list as a
-# window: it is open once the main window's corner under its menu bar,
-# which fills the screen's top left, shows something else. E goes to the
-# menu only once the menu is there to take it.
-closed=$(e2e_mutter_region_sum 8 60 150 40)
-menu_open() { [ "$(e2e_mutter_region_sum 8 60 150 40)" != "$closed" ]; }
-e2e_seat_keys "$alt" "$key_f"
-e2e_poll 10 menu_open || e2e_fail "Alt+F did not open the File menu"
-e2e_seat_keys "$key_e"
-e2e_poll 30 e2e_not e2e_program_running || e2e_fail "File > Exit did not end the program"
-e2e_check_program_ended
+e2e_native_hover_rounds "I/O Voltage" "$io_x" "$io_y"
+e2e_native_exit_by_menu
 echo "PASS waylandmutter"
